@@ -1,0 +1,727 @@
+// LoadBook: cuts one translation, or two side by side, into display lines
+// and pages. In double mode even pages hold slot 1 and odd pages slot 2, and
+// the two slots take turns page by page, kept together verse by verse and
+// chapter by chapter.
+#include <ctype.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "app_paths.h"
+#include "book_surface.h"
+#include "book_text.h"
+#include "text_file.h"
+
+namespace {
+
+enum {
+    kLineWidth = 340,          // pixels a display line may take
+    kBufferSize = 256,
+    kBufferRestart = 240,      // a run without a break longer than this restarts the buffer
+    kArabicLineArea = 5000,    // one Arabic source line
+    kOverflowLines = 19,
+    kLastPageToFill = 11990,
+    kLastLineToFill = 139900,
+    kHighestVerse = 289,
+    kArabicLookAhead = 288,
+    kFirstProgressX = 184,
+    kProgressStep = 4,
+    kProgressRight = 600,
+};
+
+int firstLoadSinceStart = 1;
+
+struct Slot {
+    TextStream* in;
+    int kind;
+    char mark;
+    int chapterFlag;
+    int verse;               // number of the last verse label placed on a page
+    long lineStart;          // stream position where the current source line began
+    char overflow[kOverflowLines][kBufferSize];
+    int overflowCount;
+};
+
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+
+// The digits after the first (or last) '.' of a label, up to ']' (at most 16),
+// as a verse number; out of 0..289 counts as 0.
+int VerseNumberOfLabel(const char* label, int length, bool afterLastDot) {
+    int dot = -1;
+    for (int i = 0; i < length; i++)
+        if (label[i] == '.') {
+            dot = i;
+            if (!afterLastDot) break;
+        }
+    if (dot < 0) return 0;
+    long value = 0;
+    for (int i = dot + 1, digits = 0; i < length && label[i] != ']' && digits < 16; i++, digits++) {
+        if (!IsDigit(label[i])) break;
+        value = value * 10 + (label[i] - '0');
+        if (value > 1000000) break;
+    }
+    return value < 0 || value > kHighestVerse ? 0 : (int)value;
+}
+
+class Loader {
+public:
+    explicit Loader(BookSurface& surface) : s(surface) {}
+    int Run();
+
+private:
+    BookSurface& s;
+    Slot slot[2];
+    bool dbl = false;
+    int cur = 0;
+    char buf[kBufferSize];
+    long bufPos[kBufferSize];   // where each buffered character came from
+    int n = 0;
+    int li = 0;                 // next display line
+    int pageLines = 0;
+    int L = 0, R0 = 0, R = 0;
+    int xWidth = 1;
+    int limit = 0;              // look-ahead limit for slot 1 (0 = none)
+    bool pageDone = false;      // page full or asked to end: close before the next character
+    bool stopped = false;       // a table limit or memory failure ended the load
+    bool slot1Ended = false;    // double mode: slot 2 finishes its last page
+    int chapterIndex = 0;
+    int progressX = kFirstProgressX;
+
+    int Capacity() const { return L - R; }
+    bool TooWide(const char* text, int length);
+    bool StoreText(const char* text, int length);
+    void StoreBuffer();
+    void CountLine();
+    void OpenSection();
+    void ClosePage();
+    void StoreOverflow();
+    bool LimitsReached() const { return PageCount > kLastPageToFill || li > kLastLineToFill; }
+
+    void SkipToFirstMark(Slot& sl);
+    int ReadIntroductionLines(Slot& sl, bool openSectionOnEmpty);
+    void Introduction();
+    void MainPhase();
+    void Character(int c, long cpos);
+    void VerseStart(long labelPos);
+    void ChapterHeading(long markPos);
+    bool PeekChapterMark(Slot& sl);
+    void LineBreak(int c, long cpos);
+    void ArabicLineBreak(int c, long cpos);
+    void FindPlainBreak(const char* text, int length, int* storedLength, int* carryStart);
+    int LookAheadVerse();
+    void Finish();
+};
+
+bool Loader::TooWide(const char* text, int length) {
+    if (length * xWidth <= kLineWidth) return false;
+    return s.TextWidth(text, length) > kLineWidth;
+}
+
+// Stores a display line on the page being filled; the caller counts it.
+bool Loader::StoreText(const char* text, int length) {
+    if (li >= kMaxLines - 2) { stopped = true; return false; }
+    char line[kBufferSize];
+    if (length > kMaxLineChars) length = kMaxLineChars;
+    memcpy(line, text, length);
+    line[length] = 0;
+    if (!StoreLine(line, li)) { stopped = true; return false; }
+    LinePage[li] = PageCount - 1;
+    li++;
+    return true;
+}
+
+void Loader::StoreBuffer() {
+    if (n > 0 && StoreText(buf, n)) CountLine();
+    n = 0;
+}
+
+void Loader::CountLine() {
+    pageLines++;
+    if (pageLines > Capacity()) pageDone = true;
+}
+
+// A section begins at the next line: its first line is a title on the new page.
+void Loader::OpenSection() {
+    if (PageCount >= kMaxPages - 1) { stopped = true; return; }
+    PageStart[PageCount] = li;
+    LineTag[li] = PageCount;
+    LineTag[li + 1] = kLineSubtitle;
+    PageCount++;
+}
+
+void Loader::ClosePage() {
+    pageDone = false;
+    if (PageCount >= kMaxPages - 1) { stopped = true; return; }
+    PageStart[PageCount] = li;
+    PageCount++;
+    pageLines = 0;
+    R = 0;
+    if (!dbl) return;
+    int previous = cur;
+    cur = 1 - cur;
+    if (previous == 1 && !slot1Ended) limit = LookAheadVerse();
+    if (slot[cur].overflowCount > 0) StoreOverflow();
+}
+
+// Arabic lines that did not fit the slot's last page open its next one.
+void Loader::StoreOverflow() {
+    Slot& sl = slot[cur];
+    int count = sl.overflowCount;
+    sl.overflowCount = 0;
+    for (int i = 0; i < count && i <= L && !stopped; i++) {
+        if (StoreText(sl.overflow[i], (int)strlen(sl.overflow[i]))) CountLine();
+        const char* bracket = strchr(LineStore[li - 1], '[');
+        if (bracket) VerseMarkEnd[li - 1] = (unsigned char)(bracket - LineStore[li - 1]);
+    }
+    if (pageDone) ClosePage();
+}
+
+void Loader::SkipToFirstMark(Slot& sl) {
+    int c;
+    while ((c = TextGet(sl.in)) != kEndOfText)
+        if (c == sl.mark) { OpenSection(); return; }
+}
+
+// Introduction lines, one source line each, up to the next chapter mark
+// (given back). Returns the number of lines stored.
+int Loader::ReadIntroductionLines(Slot& sl, bool openSectionOnEmpty) {
+    int stored = 0, c;
+    n = 0;
+    while (!stopped && (c = TextGet(sl.in)) != kEndOfText) {
+        if (c == sl.mark) {
+            if (stored > 0 || !openSectionOnEmpty) { TextUnget(sl.in); break; }
+            OpenSection();
+        } else if (c == '\n') {
+            StoreText(buf, n);
+            n = 0;
+            stored++;
+        } else if (n < kMaxLineChars) {
+            buf[n++] = (char)c;
+        }
+    }
+    n = 0;
+    return stored;
+}
+
+void Loader::Introduction() {
+    if (!dbl) {
+        SkipToFirstMark(slot[0]);
+        pageLines = ReadIntroductionLines(slot[0], true);
+    } else {
+        SkipToFirstMark(slot[0]);
+        SkipToFirstMark(slot[1]);
+        ReadIntroductionLines(slot[0], false);
+        OpenSection();
+        pageLines = ReadIntroductionLines(slot[1], false);
+    }
+    for (Slot& sl : slot) sl.lineStart = sl.in ? TextTell(sl.in) : 0;
+    cur = 0;
+}
+
+bool Loader::PeekChapterMark(Slot& sl) {
+    long pos = TextTell(sl.in);
+    int c;
+    while ((c = TextGet(sl.in)) == ' ' || c == '\n') {}
+    TextSeek(sl.in, pos);
+    return c == sl.mark;
+}
+
+void Loader::MainPhase() {
+    while (!stopped) {
+        if (pageDone) {
+            if (slot1Ended) break;   // slot 2's last page is full
+            ClosePage();
+            continue;
+        }
+        Slot& sl = slot[cur];
+        long cpos = TextTell(sl.in);
+        int c = TextGet(sl.in);
+        Character(c, cpos);
+        if (c == '\n') sl.lineStart = TextTell(sl.in);
+
+        if (c == kEndOfText) {
+            if (dbl && cur == 0 && !slot1Ended) {
+                slot1Ended = true;
+                slot[0].chapterFlag = slot[1].chapterFlag = 0;
+                StoreBuffer();
+                if (pageLines == 0) break;
+                ClosePage();        // slot 2 fills one more page
+                continue;
+            }
+            break;
+        }
+        if (LimitsReached()) break;
+    }
+}
+
+void Loader::Character(int c, long cpos) {
+    Slot& sl = slot[cur];
+    if (c == ']' && sl.kind != kScriptArabic) {
+        if (sl.kind != kScriptJapanese || (n > 0 && IsDigit((unsigned char)buf[n - 1])))
+            VerseMarkEnd[li] = (unsigned char)n;
+    }
+    if (n > kBufferRestart) n = 0;
+    if (c == '-' || c == kEndOfText) return;
+    if ((c == ' ' || c == '\n') && n == 0) return;
+
+    if (c == sl.mark) {
+        ChapterHeading(cpos);
+        return;
+    }
+    if (c == '[' && IsDigit(TextPeek(sl.in))) {
+        if (sl.kind != kScriptArabic) {
+            VerseStart(cpos);
+            return;
+        }
+        VerseMarkEnd[li] = (unsigned char)n;
+        buf[n] = '[';
+        bufPos[n++] = cpos;
+        return;
+    }
+
+    buf[n] = c == '\n' ? ' ' : (char)c;
+    if (TooWide(buf, n + 1)) {
+        LineBreak(c, cpos);
+        return;
+    }
+    if (c == '\n') {
+        if (sl.kind == kScriptArabic) {
+            StoreBuffer();
+        } else if (buf[n - 1] != ' ') {
+            buf[n] = ' ';
+            bufPos[n++] = cpos;
+        }
+        return;
+    }
+    buf[n] = (char)c;
+    bufPos[n++] = cpos;
+}
+
+void Loader::VerseStart(long labelPos) {
+    Slot& sl = slot[cur];
+    for (int i = 0; i < 3 && n > 0 && (buf[n - 1] == ' ' || buf[n - 1] == '\n'); i++) n--;
+    StoreBuffer();
+
+    // The label itself: "[" and the digit, up to and including ']'.
+    buf[0] = '[';
+    bufPos[0] = labelPos;
+    n = 1;
+    int c;
+    while (n < kBufferRestart) {
+        long pos = TextTell(sl.in);
+        c = TextGet(sl.in);
+        if (c == kEndOfText) break;
+        if (c == '\n') { TextUnget(sl.in); break; }
+        bufPos[n] = pos;
+        buf[n++] = (char)c;
+        if (c == ']') break;
+    }
+    bool closed = buf[n - 1] == ']';
+    if (closed) VerseMarkEnd[li] = (unsigned char)(n - 1);
+
+    bool mustEnd = false;
+    int number = -1;
+    if (dbl && closed) {
+        number = VerseNumberOfLabel(buf, n, false);
+        if (cur == 0) mustEnd = limit > 0 && number > limit;
+        else mustEnd = slot[0].verse > 0 && slot[0].verse < number;
+    }
+    if (pageLines > 0 && (pageDone || mustEnd)) {
+        // The verse starts on this slot's next page instead.
+        TextSeek(sl.in, labelPos);
+        VerseMarkEnd[li] = 0;
+        n = 0;
+        pageDone = true;
+        return;
+    }
+    if (number >= 0) sl.verse = number;
+}
+
+void Loader::ChapterHeading(long markPos) {
+    Slot& sl = slot[cur];
+    if (dbl && sl.overflowCount > 0) {
+        TextSeek(sl.in, markPos);
+        StoreOverflow();
+        return;
+    }
+    StoreBuffer();
+
+    if (dbl) {
+        bool postpone = slot[1].chapterFlag ||
+                        (slot[0].chapterFlag && pageLines > 0) ||
+                        (cur == 1 && PageCount > 6 && LineTag[PageStart[PageCount - 2] + 1] != kLineSubtitle) ||
+                        (cur == 0 && !PeekChapterMark(slot[1]));
+        if (postpone) {
+            TextSeek(sl.in, markPos);
+            sl.chapterFlag = 0;
+            ClosePage();
+            return;
+        }
+    }
+
+    // The heading starts a page; a page just opened and still empty is used.
+    sl.chapterFlag = 1;
+    int page;
+    if (PageStart[PageCount - 1] == li && pageLines == 0 && li != 0) {
+        page = PageCount - 1;
+    } else {
+        if (PageCount >= kMaxPages - 1) { stopped = true; return; }
+        PageStart[PageCount] = li;
+        page = PageCount++;
+        pageLines = 0;
+    }
+    LineTag[li] = page;
+    LineTag[li + 1] = kLineSubtitle;
+    R = R0;
+    if (cur == 0) {
+        if (progressX + 3 < kProgressRight) {
+            s.DrawProgressBlock(progressX);
+            progressX += kProgressStep;
+        }
+    }
+
+    // Heading lines: Arabic has the title and one line; others run up to the
+    // first verse label.
+    int headingLines = 0, c;
+    n = 0;
+    while (!stopped) {
+        c = TextGet(sl.in);
+        if (c == kEndOfText) { StoreBuffer(); break; }
+        if (c == '\n') {
+            bool secondLine = pageLines == 1;
+            int length = n;
+            int first = li;
+            if (StoreText(buf, n)) CountLine();
+            n = 0;
+            sl.lineStart = TextTell(sl.in);
+            if (headingLines == 0 && cur == 0) {
+                ChapterStartLine[chapterIndex] = first;
+                if (chapterIndex < kChapterCount - 1) chapterIndex++;
+            }
+            headingLines++;
+            if (sl.kind != kScriptArabic && secondLine && length > 60) R++;
+            if (sl.kind == kScriptArabic && headingLines == 2) break;
+            continue;
+        }
+        if (sl.kind != kScriptArabic && c == '[' && IsDigit(TextPeek(sl.in))) {
+            TextUnget(sl.in);
+            StoreBuffer();
+            break;
+        }
+        if (n < kMaxLineChars) buf[n++] = (char)c;
+    }
+    if (pageLines > Capacity()) pageDone = true;
+    if (dbl && cur == 0) limit = LookAheadVerse();
+}
+
+// Where a plain line too wide for the page is cut: at the last space, or the
+// one before it when that still does not fit, or inside the word when there
+// is no space at all.
+void Loader::FindPlainBreak(const char* text, int length, int* storedLength, int* carryStart) {
+    int space = -1;
+    for (int i = length - 1; i >= 0; i--)
+        if (text[i] == ' ') { space = i; break; }
+    if (space < 0) {
+        int fit = length - 1;
+        while (fit > 1 && TooWide(text, fit)) fit--;
+        *storedLength = fit;
+        *carryStart = fit;
+        return;
+    }
+    if (TooWide(text, space)) {
+        for (int i = space - 1; i >= 0; i--)
+            if (text[i] == ' ') { space = i; break; }
+    }
+    *storedLength = space;
+    *carryStart = space + 1;
+}
+
+void Loader::LineBreak(int c, long cpos) {
+    Slot& sl = slot[cur];
+    if (sl.kind == kScriptArabic) {
+        ArabicLineBreak(c, cpos);
+        return;
+    }
+    if (c == ' ' || c == '\n' || sl.kind == kScriptJapanese || sl.kind == kScriptChinese) {
+        StoreBuffer();
+        return;
+    }
+    buf[n] = (char)c;
+    bufPos[n] = cpos;
+    int total = n + 1, storedLength, carryStart;
+    FindPlainBreak(buf, total, &storedLength, &carryStart);
+
+    int storedLine = li;
+    if (!StoreText(buf, storedLength)) return;
+    if (VerseMarkEnd[storedLine] >= storedLength) VerseMarkEnd[storedLine] = 0;
+    CountLine();
+
+    if (dbl && pageDone) {
+        // The rest is read again on this slot's next page.
+        TextSeek(sl.in, bufPos[carryStart]);
+        n = 0;
+        return;
+    }
+    n = 0;
+    for (int i = carryStart; i < total; i++) {
+        if (buf[i] == ']') VerseMarkEnd[li] = (unsigned char)n;
+        bufPos[n] = bufPos[i];
+        buf[n++] = buf[i];
+    }
+}
+
+void Loader::ArabicLineBreak(int c, long cpos) {
+    (void)cpos;
+    Slot& sl = slot[cur];
+    if (c == '\n') {
+        StoreBuffer();
+        return;
+    }
+    // The whole source line: what is buffered, c, and the rest up to its end.
+    static char area[kArabicLineArea + 1];
+    int length = 0;
+    for (int i = 0; i < n; i++) area[length++] = buf[i];
+    area[length++] = (char)c;
+    int ch;
+    while ((ch = TextGet(sl.in)) != kEndOfText && ch != '\n')
+        if (length < kArabicLineArea) area[length++] = (char)ch;
+    n = 0;
+    int linesBefore = pageLines;
+    int firstMade = li;
+    int overflowBefore = sl.overflowCount;
+
+    // Display lines are cut from the end of the source line towards its start.
+    int end = length;
+    while (end > 0 && !stopped) {
+        while (end > 0 && area[end - 1] == ' ') end--;
+        if (end == 0) break;
+        int start = 0;
+        if (TooWide(area, end)) {
+            start = -1;
+            for (int i = end - 1; i > 0; i--) {
+                if (area[i] != ' ') continue;
+                if (TooWide(area + i + 1, end - i - 1)) break;
+                start = i + 1;
+            }
+            if (start < 0) {
+                start = end - 1;
+                while (start > 0 && !TooWide(area + start - 1, end - start + 1)) start--;
+            }
+        }
+        const char* line = area + start;
+        int lineLength = end - start;
+        end = start;
+
+        if (dbl && pageDone) {
+            if (sl.overflowCount < kOverflowLines) {
+                int keep = lineLength > kMaxLineChars ? kMaxLineChars : lineLength;
+                memcpy(sl.overflow[sl.overflowCount], line, keep);
+                sl.overflow[sl.overflowCount++][keep] = 0;
+            }
+            continue;
+        }
+        int index = li;
+        if (!StoreText(line, lineLength)) return;
+        for (int i = 0; i < lineLength && i < kMaxLineChars; i++)
+            if (line[i] == '[') { VerseMarkEnd[index] = (unsigned char)i; break; }
+        CountLine();
+
+        if (dbl) {
+            const char* label = (const char*)memchr(line, '[', lineLength);
+            if (label && IsDigit(label[1])) {
+                int number = VerseNumberOfLabel(label, (int)(line + lineLength - label), true);
+                bool mustEnd = cur == 0 ? limit > 0 && number > limit
+                                        : slot[0].verse > 0 && slot[0].verse < number;
+                if (mustEnd && linesBefore > 0) {
+                    // The whole source line goes to this slot's next page.
+                    for (int i = firstMade; i < li; i++) VerseMarkEnd[i] = 0;
+                    li = firstMade;
+                    pageLines = linesBefore;
+                    sl.overflowCount = overflowBefore;
+                    TextSeek(sl.in, sl.lineStart);
+                    pageDone = true;
+                    return;
+                }
+                sl.verse = number;
+            }
+        } else if (pageDone) {
+            ClosePage();
+        }
+    }
+    sl.lineStart = TextTell(sl.in);
+}
+
+// Simulates one page of slot 2 from where it stands and returns the last verse
+// that page can take; slot 1 then stops before any later verse.
+int Loader::LookAheadVerse() {
+    Slot& sl = slot[1];
+    if (sl.kind == kScriptArabic) return kArabicLookAhead;
+    long saved = TextTell(sl.in);
+    int verse = sl.verse, result = -1, count = 0, reserve = 0;
+    char line[kBufferSize];
+    int m = 0, c;
+
+    // A chapter heading at the top of the page is skipped, keeping its reserve.
+    if (PeekChapterMark(sl)) {
+        while ((c = TextGet(sl.in)) != sl.mark) {}
+        reserve = R0 > 0 ? R0 : 0;
+        int headingLine = 0, length = 0;
+        while ((c = TextGet(sl.in)) != kEndOfText) {
+            if (c == '[' && IsDigit(TextPeek(sl.in))) { TextUnget(sl.in); break; }
+            if (c == '\n') {
+                if (headingLine == 1 && length >= 61) reserve++;
+                headingLine++;
+                length = 0;
+            } else {
+                length++;
+            }
+        }
+    }
+    int capacity = L - reserve;
+
+    while (result < 0) {
+        c = TextGet(sl.in);
+        if (c == kEndOfText) { result = verse; break; }
+        if (c == '-') continue;
+        if (c == sl.mark) {
+            if (m > 0) count++;
+            if (count >= 1) { result = verse; break; }
+            continue;
+        }
+        if (c == '[' && IsDigit(TextPeek(sl.in))) {
+            if (m > 0) count++;
+            m = 0;
+            if (count > capacity) { result = verse; break; }
+            line[m++] = '[';
+            while ((c = TextGet(sl.in)) != kEndOfText && c != '\n' && m < kBufferRestart) {
+                line[m++] = (char)c;
+                if (c == ']') break;
+            }
+            int next = VerseNumberOfLabel(line, m, false);
+            if (count >= capacity) { result = next < 2 ? next : next - 1; break; }
+            verse = next;
+            continue;
+        }
+        if ((c == ' ' || c == '\n') && m == 0) continue;
+        if (c == '\n') c = ' ';
+        if (c == ' ' && line[m - 1] == ' ') continue;
+        if (m >= kBufferRestart) m = 0;
+        line[m] = (char)c;
+        if (TooWide(line, m + 1)) {
+            int storedLength, carryStart;
+            if (c == ' ') {
+                carryStart = m + 1;
+            } else {
+                FindPlainBreak(line, m + 1, &storedLength, &carryStart);
+            }
+            count++;
+            if (count > capacity) { result = verse; break; }
+            int rest = 0;
+            for (int i = carryStart; i <= m; i++) line[rest++] = line[i];
+            m = rest;
+            continue;
+        }
+        m++;
+    }
+    TextSeek(sl.in, saved);
+    return result;
+}
+
+void Loader::Finish() {
+    for (Slot& sl : slot) {
+        TextStreamClose(sl.in);
+        sl.in = 0;
+    }
+    // The file's last line feed has become a trailing space in the buffer.
+    if (n > 0 && buf[n - 1] == ' ') n--;
+    if (n > 0 && StoreText(buf, n)) CountLine();
+    n = 0;
+    if (PageCount < kMaxPages - 1 && pageLines > 0) {
+        PageStart[PageCount] = li;
+        PageCount++;
+    }
+    PageStart[PageCount] = li;
+    LineCount = li;
+    for (int p = PageCount; p <= kMaxPages; p++)
+        if (PageStart[p] == 0) PageStart[p] = li;
+    PageCount = (PageCount / 2) * 2 + 2;
+    if (PageCount > kMaxPages) PageCount = kMaxPages;
+}
+
+int Loader::Run() {
+    memset(slot, 0, sizeof slot);
+    slot[0].in = TextOpen(TranslationSlots[0].File, TranslationSlots[0].Language);
+    if (!slot[0].in) return kLoadSlot1Failed;
+    if (DoubleMode) {
+        slot[1].in = TextOpen(TranslationSlots[1].File, TranslationSlots[1].Language);
+        if (!slot[1].in) DoubleMode = 0;
+    }
+    dbl = DoubleMode != 0;
+
+    char caption[2 * kLanguageField + 40];
+    if (dbl)
+        snprintf(caption, sizeof caption, "LOADING  LANGUAGE : %s & %s", TranslationSlots[1].Language,
+                 TranslationSlots[0].Language);
+    else
+        snprintf(caption, sizeof caption, "LOADING  LANGUAGE : %s", TranslationSlots[0].Language);
+    s.DrawProgressCaption(caption);
+
+    for (int i = 0; i < kMaxLines; i++) LineTag[i] = kLineOrdinary;
+    memset(LinePage, 0, kMaxLines * sizeof(int));
+    memset(PageStart, 0, (kMaxPages + 1) * sizeof(int));
+    memset(VerseMarkEnd, 0, kMaxLines);
+    memset(LineMarks, 0, kMaxLines);
+    memset(ChapterStartLine, 0, sizeof ChapterStartLine);
+    if (!firstLoadSinceStart) CurrentPage = PreviousPage = 0;
+    PageStart[0] = 1;
+    PageCount = 1;
+    LineTag[0] = 0;
+    LineTag[1] = kLineSubtitle;
+
+    for (int i = 0; i < (dbl ? 2 : 1); i++) {
+        ScriptKind[i] = ScriptKindOfLanguage(TranslationSlots[i].Language);
+        slot[i].kind = ScriptKind[i];
+        slot[i].mark = ChapterMarkOfScript(ScriptKind[i]);
+    }
+
+    // Line metrics of the text font.
+    int h = s.CharHeight();
+    if (h < 1) h = 1;
+    int H;
+    if (h < 9) {
+        L = 460 / h - 6;
+        H = 412 / h - 5;
+    } else {
+        L = 460 / h - 1;
+        H = 412 / h;
+    }
+    R0 = L - H;
+    R = R0 > 0 ? R0 : 0;
+    xWidth = s.TextWidth("X", 1);
+    if (xWidth < 1) xWidth = 1;
+
+    Introduction();
+    MainPhase();
+    Finish();
+    s.Finish();
+
+    char expanded[kPathMax];
+    for (int i = 0; i < (dbl ? 2 : 1); i++)
+        if (ExpandedTextPath(TranslationSlots[i].File, expanded, sizeof expanded)) remove(expanded);
+    return kLoadDone;
+}
+
+}  // namespace
+
+int LoadBook(BookSurface& surface) {
+    if (BookLoading) return kLoadRunning;
+    BookLoading = 1;
+    if (!AllocateBookText()) return kLoadSlot1Failed;
+    Loader* loader = new Loader(surface);
+    int result = loader->Run();
+    delete loader;
+    if (result == kLoadDone) {
+        BookLoading = 0;
+        firstLoadSinceStart = 0;
+    }
+    return result;
+}

@@ -1,0 +1,26 @@
+// What the book loader needs from the device it lays the text out on: the
+// text font's measures and a place to draw its progress. The reader passes a
+// device context with the real text font; tests pass a fixed measure.
+#pragma once
+
+class BookSurface {
+public:
+    virtual ~BookSurface() {}
+    virtual int CharHeight() = 0;                             // text font height
+    virtual int TextWidth(const char* text, int length) = 0;  // pixels
+    virtual void DrawProgressCaption(const char* caption) = 0;
+    virtual void DrawProgressBlock(int x) = 0;                // one chapter of slot 1
+    virtual void Finish() {}                                  // give the device back
+};
+
+// Loads TranslationSlots into the tables. 1 = loaded, 0 = a load is already
+// running, -10 = slot 1 cannot be opened.
+int LoadBook(BookSurface& surface);
+
+enum { kLoadRunning = 0, kLoadDone = 1, kLoadSlot1Failed = -10 };
+
+// verse * 65536 + chapter of the first label of the open spread, or 0.
+int GetReadingPosition(void);
+// Even page P >= 2 of the spread with the first label of chapter at or after
+// verse (or of a later chapter), or 0.
+int FindReadingPosition(int chapter, int verse);

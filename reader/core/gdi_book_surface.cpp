@@ -1,0 +1,57 @@
+#include "gdi_book_surface.h"
+
+namespace {
+const COLORREF kProgressColour = RGB(0, 192, 255);
+const int kCaptionX = 200, kCaptionY = 529;
+const int kBlockTop = 557, kBlockBottom = 579, kBlockWidth = 3;
+}  // namespace
+
+GdiBookSurface::GdiBookSurface(HDC dc, HFONT textFont)
+    : dc_(dc), previousFont_((HFONT)SelectObject(dc, textFont)), loadingFont_(0), finished_(false) {}
+
+GdiBookSurface::~GdiBookSurface() { Finish(); }
+
+int GdiBookSurface::CharHeight() {
+    TEXTMETRICA metrics;
+    return GetTextMetricsA(dc_, &metrics) ? metrics.tmHeight : 0;
+}
+
+int GdiBookSurface::TextWidth(const char* text, int length) {
+    SIZE size;
+    return GetTextExtentPoint32A(dc_, text, length, &size) ? size.cx : 0;
+}
+
+void GdiBookSurface::DrawProgressCaption(const char* caption) {
+    if (!loadingFont_)
+        loadingFont_ = CreateFontA(18, 7, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0,
+                                   VARIABLE_PITCH | FF_SWISS, 0);
+    HFONT textFont = (HFONT)SelectObject(dc_, loadingFont_);
+    int oldMode = SetBkMode(dc_, TRANSPARENT);
+    COLORREF oldColour = SetTextColor(dc_, kProgressColour);
+    TextOutA(dc_, kCaptionX, kCaptionY, caption, lstrlenA(caption));
+    SetTextColor(dc_, oldColour);
+    SetBkMode(dc_, oldMode);
+    SelectObject(dc_, textFont);
+}
+
+void GdiBookSurface::DrawProgressBlock(int x) {
+    RECT block = {x, kBlockTop, x + kBlockWidth, kBlockBottom};
+    HBRUSH brush = CreateSolidBrush(kProgressColour);
+    FillRect(dc_, &block, brush);
+    DeleteObject(brush);
+}
+
+void GdiBookSurface::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    SelectObject(dc_, previousFont_);
+    if (loadingFont_) DeleteObject(loadingFont_);
+}
+
+HFONT CreateShippedTextFont(int charset) {
+    // Small font 5 x 15, bold adds 3 x 4, a script character set 2 x 1 more.
+    bool script = charset != DEFAULT_CHARSET;
+    int width = 5 + 3 + (script ? 2 : 0), height = 15 + 4 + (script ? 1 : 0);
+    return CreateFontA(height, width, 0, 0, FW_BOLD, 0, 0, 0, (BYTE)charset, 0, 0, 1,
+                       VARIABLE_PITCH | FF_SWISS, 0);
+}

@@ -1,0 +1,87 @@
+#include "text_file.h"
+
+#include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include "app_paths.h"
+#include "lz_expand.h"
+
+const char kTranslationNotice[] = "NOTES: DO NOT CHANGE THIS FILE OR PROGRAM COULD BREAK DOWN";
+
+enum { kNoticeLength = 58, kLanguageColumn = 13, kLanguageMaxChars = 97 };
+
+static int TranslationPath(const char* fileName, char* out, unsigned outSize) {
+    char relative[kPathMax];
+    int n = snprintf(relative, sizeof relative, "qtext" DIR_SEP "%s", fileName);
+    if (n <= 0 || n >= (int)sizeof relative) return 0;
+    return BuildAppPath(out, outSize, relative);
+}
+
+int ExpandedTextPath(const char* fileName, char* out, unsigned outSize) {
+    if (!TranslationPath(fileName, out, outSize)) return 0;
+    size_t len = strlen(out);
+    out[len - 1] = 'a';
+    return 1;
+}
+
+// An SZDD header states the expanded length; a copy that comes out shorter or
+// longer is a damaged file, even when the expander itself did not object.
+static long DeclaredExpandedLength(const char* path) {
+    FILE* f = fopen(path, "rb");
+    if (!f) return -1;
+    unsigned char head[14];
+    long declared = -1;
+    if (fread(head, 1, sizeof head, f) == sizeof head &&
+        memcmp(head, "SZDD\x88\xF0\x27\x33", 8) == 0) {
+        declared = (long)head[10] | (long)head[11] << 8 | (long)head[12] << 16 | (long)head[13] << 24;
+    }
+    fclose(f);
+    return declared;
+}
+
+static long FileSize(const char* path) {
+    struct stat st;
+    return stat(path, &st) == 0 ? (long)st.st_size : -1;
+}
+
+TextStream* TextOpen(const char* fileName, char* language) {
+    char path[kPathMax], expanded[kPathMax];
+    if (!fileName || !fileName[0] || !TranslationPath(fileName, path, sizeof path)) return 0;
+    ExpandedTextPath(fileName, expanded, sizeof expanded);
+
+    if (FileSize(path) < kMinTranslationFileSize) return 0;
+    long written = ExpandCompressedFile(path, expanded);
+    if (written < 0) return 0;
+    long declared = DeclaredExpandedLength(path);
+    if (declared >= 0 && declared != written) return 0;
+
+    TextStream* s = TextStreamOpenFile(expanded);
+    if (!s) return 0;
+
+    // Line 1: the notice; only its first 58 characters count.
+    char notice[60] = {0};
+    int kept = 0, c;
+    while ((c = TextGet(s)) != kEndOfText && c != '\n')
+        if (kept < kNoticeLength) notice[kept++] = (char)c;
+    if (c == kEndOfText || strcmp(notice, kTranslationNotice) != 0) {
+        TextStreamClose(s);
+        return 0;
+    }
+
+    // Line 2: the language name runs from column 13, at most 97 characters.
+    memset(language, 0, kLanguageField);
+    long line2 = TextTell(s);
+    int column = 0, copied = 0;
+    while ((c = TextGet(s)) != kEndOfText && c != '\n') {
+        if (column >= kLanguageColumn && copied < kLanguageMaxChars) language[copied++] = (char)c;
+        column++;
+    }
+    if (c == kEndOfText) {
+        TextStreamClose(s);
+        return 0;
+    }
+    language[copied] = 0;
+    TextSeek(s, line2);
+    return s;
+}

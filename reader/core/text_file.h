@@ -1,0 +1,17 @@
+// Opening a translation file: expand it next to itself, check the notice
+// line and read the language name from line 2.
+#pragma once
+#include "text_stream.h"
+
+enum { kLanguageField = 100, kFileNameField = 100 };
+enum { kMinTranslationFileSize = 200000 };
+
+extern const char kTranslationNotice[];   // the 58-character first line
+
+// Expands AppDir\qtext\<fileName> to the same name ending in 'a', checks it
+// and fills language (a 100-byte field). Returns the stream at the start of
+// line 2, or 0 on any failure. The caller closes the stream.
+TextStream* TextOpen(const char* fileName, char* language);
+
+// The path of the expanded copy that TextOpen writes for fileName.
+int ExpandedTextPath(const char* fileName, char* out, unsigned outSize);

@@ -1,0 +1,134 @@
+// Opening translation files: expansion, size limit, notice and language name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scratch_app_dir.h"
+#include "shipped_files.h"
+#include "text_file.h"
+#include "translation_fixture.h"
+
+namespace {
+
+std::string Notice() { return kTranslationNotice; }
+
+// Opens name in the scratch folder; returns the language, or "<failed>".
+std::string OpenLanguage(const char* name, int* firstChar = nullptr) {
+    char language[kLanguageField];
+    memset(language, 'x', sizeof language);
+    TextStream* s = TextOpen(name, language);
+    if (!s) return "<failed>";
+    if (firstChar) *firstChar = TextGet(s);
+    TextStreamClose(s);
+    return language;
+}
+
+std::string Padded(std::string text, size_t size = kMinTranslationFileSize) {
+    text.resize(size < text.size() ? text.size() : size, '\n');
+    return text;
+}
+
+TEST(TextOpen, ShippedFilesOpenWithTheirLanguage) {
+    struct { const char* file; const char* language; } cases[] = {
+        {"engtext.tx_", "ENGLISH"}, {"fratext.tx_", "FRENCH"}, {"arabtext.tx_", "ARABIC"}};
+    for (auto& c : cases) {
+        ScratchAppDir dir;
+        dir.CopyIn(ShippedFile(c.file), c.file);
+        EXPECT_GE(fs::file_size(dir.Qtext(c.file)), (uintmax_t)kMinTranslationFileSize);
+        int first = 0;
+        EXPECT_EQ(OpenLanguage(c.file, &first), c.language);
+        EXPECT_EQ(first, '@') << "the stream stands at the start of line 2";
+        std::string expanded = std::string(c.file, strlen(c.file) - 1) + "a";
+        ASSERT_TRUE(fs::exists(dir.Qtext(expanded))) << "the expanded copy stays until the loader deletes it";
+        std::string text = dir.Read(expanded);
+        EXPECT_EQ(text.compare(0, 60, Notice() + "\r\n"), 0);
+    }
+}
+
+TEST(TextOpen, SizeLimitIsTwoHundredThousandBytes) {
+    std::string body = Notice() + "\r\n@THE QURAN - ENGLISH\r\n";
+    struct { size_t size; bool opens; } cases[] = {{199999, false}, {200000, true}, {200001, true}};
+    for (auto& c : cases) {
+        ScratchAppDir dir;
+        dir.Write("plain.tx_", Padded(body, c.size));
+        EXPECT_EQ(OpenLanguage("plain.tx_") != "<failed>", c.opens) << c.size << " bytes";
+    }
+}
+
+TEST(TextOpen, ValidCompressedFileMustReachTheMinimumSize) {
+    // Literal-only SZDD files: 14-byte header, then 9 bytes per 8 characters.
+    struct { size_t textLength; size_t fileSize; bool opens; } cases[] = {
+        {177764, 199999, false}, {177765, 200000, true}};
+    for (auto& c : cases) {
+        std::string text = Padded(Notice() + "\r\n@THE QURAN - ENGLISH\r\n", c.textLength);
+        std::string packed = SzddLiteral(text);
+        ASSERT_EQ(packed.size(), c.fileSize);
+        ScratchAppDir dir;
+        dir.Write("szdd.tx_", packed);
+        EXPECT_EQ(OpenLanguage("szdd.tx_") != "<failed>", c.opens) << c.fileSize << " bytes";
+        if (c.opens) {
+            EXPECT_EQ(dir.Read("szdd.txa"), text);
+        }
+    }
+}
+
+TEST(TextOpen, NoticeLine) {
+    struct { std::string first; bool opens; } cases[] = {
+        {Notice(), true},
+        {Notice() + " and more after the notice", true},
+        {"NOTES: DO NOT CHANGE THIS FILE OR PROGRAM COULD BREAK DOWn", false},
+        {"NOTES: DO NOT CHANGE", false},
+        {"", false},
+    };
+    for (auto& c : cases) {
+        ScratchAppDir dir;
+        dir.Write("n.tx_", Padded(c.first + "\r\n@THE QURAN - ENGLISH\r\n"));
+        EXPECT_EQ(OpenLanguage("n.tx_") != "<failed>", c.opens) << c.first;
+    }
+}
+
+TEST(TextOpen, LanguageNameStartsAtColumnThirteen) {
+    std::string longName(120, 'L');
+    struct { std::string line2; std::string language; } cases[] = {
+        {"@THE QURAN - ENGLISH", "ENGLISH"},
+        {"@QURAN - ENGLISH", "LISH"},              // shorter title shifts the name
+        {"@THE HOLY QURAN - ENGLISH", "QURAN - ENGLISH"},
+        {"@THE QURAN - " + longName, std::string(97, 'L')},
+        {"@THE QURAN -", ""},
+        {"@THE QURAN - ", ""},
+        {"", ""},
+    };
+    for (auto& c : cases) {
+        ScratchAppDir dir;
+        dir.Write("l.tx_", Padded(Notice() + "\r\n" + c.line2 + "\r\n"));
+        EXPECT_EQ(OpenLanguage("l.tx_"), c.language) << c.line2;
+    }
+}
+
+TEST(TextOpen, BadInputFailsCleanly) {
+    std::ifstream in(ShippedFile("engtext.tx_"), std::ios::binary);
+    std::string packed((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(packed.size(), 300000u);
+    std::string corrupt = packed;
+    for (size_t i = 14; i < corrupt.size(); i += 7) corrupt[i] = (char)(corrupt[i] ^ 0x5A);
+    std::string wrongLength = packed;
+    wrongLength[12] = (char)(wrongLength[12] + 1);
+    struct { const char* what; std::string bytes; } cases[] = {
+        {"truncated stream", packed.substr(0, 250000)},
+        {"corrupt stream", corrupt},
+        {"header length disagrees", wrongLength},
+        {"no line feed after the notice", Notice() + std::string(kMinTranslationFileSize, ' ')},
+        {"second line missing", Notice() + "\r\n@THE QURAN - ENGLISH" + std::string(kMinTranslationFileSize, 'x')},
+        {"garbage", std::string(kMinTranslationFileSize, '\xA5')},
+    };
+    for (auto& c : cases) {
+        ScratchAppDir dir;
+        dir.Write("bad.tx_", c.bytes);
+        EXPECT_EQ(OpenLanguage("bad.tx_"), "<failed>") << c.what;
+    }
+    ScratchAppDir dir;
+    EXPECT_EQ(OpenLanguage("missing.tx_"), "<failed>");
+    EXPECT_EQ(OpenLanguage(""), "<failed>");
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include "window_driver.h"
+
+#include <stdio.h>
+
+#include <map>
+#include <vector>
+
+bool StartProgram(const std::string& exePath, const std::string& workDir, DrivenProgram* program) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::string commandLine = "\"" + exePath + "\"";
+    program->running = CreateProcessA(exePath.c_str(), &commandLine[0], 0, 0, FALSE, 0, 0,
+                                      workDir.empty() ? 0 : workDir.c_str(), &startup, &program->process) != 0;
+    return program->running;
+}
+
+long WaitForExit(DrivenProgram* program, int timeoutMs) {
+    if (!program->running) return -1;
+    if (WaitForSingleObject(program->process.hProcess, timeoutMs) != WAIT_OBJECT_0) return -1;
+    DWORD code = 0;
+    GetExitCodeProcess(program->process.hProcess, &code);
+    return (long)code;
+}
+
+void StopProgram(DrivenProgram* program) {
+    if (!program->running) return;
+    if (WaitForSingleObject(program->process.hProcess, 0) != WAIT_OBJECT_0) {
+        TerminateProcess(program->process.hProcess, 99);
+        WaitForSingleObject(program->process.hProcess, 5000);
+    }
+    CloseHandle(program->process.hThread);
+    CloseHandle(program->process.hProcess);
+    program->running = false;
+}
+
+namespace {
+struct WindowSearch {
+    const char* className;
+    const char* caption;
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
+    WindowSearch* search = (WindowSearch*)data;
+    if (search->processId) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != search->processId) return TRUE;
+    }
+    char text[512];
+    if (search->className) {
+        GetClassNameA(window, text, sizeof text);
+        if (lstrcmpiA(text, search->className) != 0) return TRUE;
+    }
+    if (search->caption) {
+        GetWindowTextA(window, text, sizeof text);
+        if (lstrcmpA(text, search->caption) != 0) return TRUE;
+    }
+    if (!IsWindowVisible(window)) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+}  // namespace
+
+HWND WaitForWindow(const char* className, const char* caption, int timeoutMs, const DrivenProgram* owner) {
+    WindowSearch search{className, caption, owner ? owner->process.dwProcessId : 0, 0};
+    for (int waited = 0;; waited += 50) {
+        EnumWindows(MatchWindow, (LPARAM)&search);
+        if (search.found || waited >= timeoutMs) return search.found;
+        Sleep(50);
+    }
+}
+
+bool WaitForCaption(HWND window, const std::string& text, int timeoutMs) {
+    for (int waited = 0; waited <= timeoutMs; waited += 50) {
+        if (WindowText(window).find(text) != std::string::npos) return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+std::string WindowText(HWND window) {
+    char text[2048] = "";
+    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 5000, 0);
+    return text;
+}
+
+std::string ControlText(HWND dialog, int controlId) { return WindowText(GetDlgItem(dialog, controlId)); }
+
+void SetControlText(HWND dialog, int controlId, const std::string& text) {
+    SendMessageA(GetDlgItem(dialog, controlId), WM_SETTEXT, 0, (LPARAM)text.c_str());
+}
+
+void PostCommand(HWND window, int commandId) { PostMessageA(window, WM_COMMAND, MAKEWPARAM(commandId, 0), 0); }
+
+void PressButton(HWND dialog, int controlId) {
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED), (LPARAM)GetDlgItem(dialog, controlId));
+}
+
+void ClickAt(HWND window, int x, int y, bool rightButton) {
+    LPARAM at = MAKELPARAM(x, y);
+    PostMessageA(window, WM_MOUSEMOVE, 0, at);
+    PostMessageA(window, rightButton ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, rightButton ? MK_RBUTTON : MK_LBUTTON, at);
+    PostMessageA(window, rightButton ? WM_RBUTTONUP : WM_LBUTTONUP, 0, at);
+}
+
+ClientSize WindowSize(HWND window) {
+    RECT r;
+    GetWindowRect(window, &r);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+namespace {
+// The screen's pixels as 24-bit rows, bottom-up as in a BMP.
+bool GrabScreen(std::vector<unsigned char>* pixels, BITMAPINFOHEADER* header) {
+    int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(0);
+    HDC memory = CreateCompatibleDC(screen);
+    *header = BITMAPINFOHEADER{};
+    header->biSize = sizeof *header;
+    header->biWidth = width;
+    header->biHeight = height;
+    header->biPlanes = 1;
+    header->biBitCount = 24;
+    void* bits = 0;
+    HBITMAP bitmap = CreateDIBSection(screen, (BITMAPINFO*)header, DIB_RGB_COLORS, &bits, 0, 0);
+    bool ok = bitmap != 0;
+    if (ok) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        ok = BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY) != 0;
+        GdiFlush();
+        int stride = ((width * 3 + 3) / 4) * 4;
+        pixels->assign((unsigned char*)bits, (unsigned char*)bits + stride * height);
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(0, screen);
+    header->biSizeImage = (DWORD)pixels->size();
+    return ok;
+}
+}  // namespace
+
+bool SaveScreenshot(const std::string& bmpPath) {
+    std::vector<unsigned char> pixels;
+    BITMAPINFOHEADER header;
+    if (!GrabScreen(&pixels, &header)) return false;
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof header;
+    file.bfSize = file.bfOffBits + (DWORD)pixels.size();
+    FILE* out = fopen(bmpPath.c_str(), "wb");
+    if (!out) return false;
+    bool ok = fwrite(&file, sizeof file, 1, out) == 1 && fwrite(&header, sizeof header, 1, out) == 1 &&
+              fwrite(pixels.data(), 1, pixels.size(), out) == pixels.size();
+    return fclose(out) == 0 && ok;
+}
+
+int CountDrawnPixels(RECT rect) {
+    std::vector<unsigned char> pixels;
+    BITMAPINFOHEADER header;
+    if (!GrabScreen(&pixels, &header)) return -1;
+    int stride = ((header.biWidth * 3 + 3) / 4) * 4;
+    std::map<unsigned, int> colours;
+    std::vector<unsigned> inside;
+    for (int y = rect.top; y < rect.bottom && y < header.biHeight; y++)
+        for (int x = rect.left; x < rect.right && x < header.biWidth; x++) {
+            const unsigned char* p = &pixels[(header.biHeight - 1 - y) * stride + x * 3];
+            unsigned colour = p[0] | p[1] << 8 | p[2] << 16;
+            colours[colour]++;
+            inside.push_back(colour);
+        }
+    unsigned background = 0;
+    int most = -1;
+    for (auto& c : colours)
+        if (c.second > most) most = c.second, background = c.first;
+    int drawn = 0;
+    for (unsigned colour : inside) drawn += colour != background;
+    return drawn;
+}

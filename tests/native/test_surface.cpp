@@ -1,0 +1,5 @@
+#include "test_surface.h"
+
+#include "fixed_surface.h"
+
+std::unique_ptr<BookSurface> MakeTestSurface(int) { return std::make_unique<FixedSurface>(); }
