@@ -106,6 +106,7 @@ private:
     bool PeekChapterMark(Slot& sl);
     void LineBreak(int c, long cpos);
     void ArabicLineBreak(int c, long cpos);
+    void LayOutArabicLine(const char* area, int length);
     void FindPlainBreak(const char* text, int length, int* storedLength, int* carryStart);
     int LookAheadVerse();
     void Finish();
@@ -285,7 +286,7 @@ void Loader::Character(int c, long cpos) {
     }
     if (c == '\n') {
         if (sl.kind == kScriptArabic) {
-            StoreBuffer();
+            LayOutArabicLine(buf, n);
         } else if (buf[n - 1] != ' ') {
             buf[n] = ' ';
             bufPos[n++] = cpos;
@@ -473,7 +474,7 @@ void Loader::ArabicLineBreak(int c, long cpos) {
     (void)cpos;
     Slot& sl = slot[cur];
     if (c == '\n') {
-        StoreBuffer();
+        LayOutArabicLine(buf, n);
         return;
     }
     // The whole source line: what is buffered, c, and the rest up to its end.
@@ -484,6 +485,14 @@ void Loader::ArabicLineBreak(int c, long cpos) {
     int ch;
     while ((ch = TextGet(sl.in)) != kEndOfText && ch != '\n')
         if (length < kArabicLineArea) area[length++] = (char)ch;
+    LayOutArabicLine(area, length);
+    sl.lineStart = TextTell(sl.in);
+}
+
+// One Arabic source line (one verse) as display lines, cut from its end
+// towards its start. In double mode its label keeps the slots together.
+void Loader::LayOutArabicLine(const char* area, int length) {
+    Slot& sl = slot[cur];
     n = 0;
     int linesBefore = pageLines;
     int firstMade = li;
@@ -547,7 +556,6 @@ void Loader::ArabicLineBreak(int c, long cpos) {
             ClosePage();
         }
     }
-    sl.lineStart = TextTell(sl.in);
 }
 
 // Simulates one page of slot 2 from where it stands and returns the last verse

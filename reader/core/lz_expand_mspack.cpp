@@ -37,6 +37,14 @@ static bool HasSzddSignature(const char* path) {
     return yes;
 }
 
+static long WrittenSize(const char* path) {
+    FILE* f = fopen(path, "rb");
+    if (!f) return -1;
+    long size = fseek(f, 0, SEEK_END) == 0 ? ftell(f) : -1;
+    fclose(f);
+    return size;
+}
+
 long ExpandCompressedFile(const char* source, const char* target) {
     if (!HasSzddSignature(source)) return CopyFileBytes(source, target);
     msszdd_decompressor* d = mspack_create_szdd_decompressor(0);
@@ -44,7 +52,7 @@ long ExpandCompressedFile(const char* source, const char* target) {
     long result = -1;
     msszddd_header* h = d->open(d, (char*)source);
     if (h) {
-        if (d->extract(d, h, (char*)target) == MSPACK_ERR_OK) result = (long)h->length;
+        if (d->extract(d, h, (char*)target) == MSPACK_ERR_OK) result = WrittenSize(target);
         d->close(d, h);
     }
     mspack_destroy_szdd_decompressor(d);

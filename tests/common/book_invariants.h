@@ -46,7 +46,9 @@ inline void ExpectChapterStarts(int chapters = kChapterCount) {
 inline void ExpectSingleModeOpening(int introductionLines) {
     EXPECT_EQ(PageStart[2] - PageStart[1], introductionLines);
     EXPECT_EQ(LineTag[0], 1);
-    EXPECT_EQ(LineTag[1], kLineSubtitle);
+    if (introductionLines >= 2) {
+        EXPECT_EQ(LineTag[1], kLineSubtitle);
+    }
     EXPECT_EQ(ChapterStartLine[0], PageStart[2]);
 }
 

@@ -88,7 +88,7 @@ TEST_F(ShippedBooks, PagesKeepEveryWordInOrder) {
         std::ifstream src(std::filesystem::path(VELLORA_QTEXT_DIR) / plainName, std::ios::binary);
         ASSERT_TRUE(src) << "the generator leaves the plain text beside the compressed file";
         std::string source((std::istreambuf_iterator<char>(src)), {});
-        source = source.substr(source.find("\n@") + 1);   // the body, from chapter 1 on
+        source = source.substr(source.find("\n@", source.find("\n@") + 1) + 1);   // the body, from chapter 1 on
 
         auto surface = MakeTestSurface(c.slot2 && strcmp(c.slot2, "arabtext.tx_") == 0 ? kArabicCharset
                                                                                           : kDefaultCharset);
@@ -98,8 +98,9 @@ TEST_F(ShippedBooks, PagesKeepEveryWordInOrder) {
         for (int p = c.slot2 ? 4 : 2; p < PageCount; p += step) shown += PageText(p) + "\n";
         // The reader drops hyphens in verses and keeps them in headings.
         std::vector<std::string> want = Words(WithoutHyphensAndMarks(source)), got = Words(WithoutHyphensAndMarks(shown));
+        for (size_t i = 0; i < want.size() && i < got.size(); i++)
+            ASSERT_EQ(got[i], want[i]) << "word " << i << " after " << (i >= 3 ? got[i - 3] + " " + got[i - 2] + " " + got[i - 1] : "");
         ASSERT_EQ(got.size(), want.size());
-        for (size_t i = 0; i < want.size(); i++) ASSERT_EQ(got[i], want[i]) << "word " << i;
     }
 }
 

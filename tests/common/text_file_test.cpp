@@ -91,8 +91,8 @@ TEST(TextOpen, LanguageNameStartsAtColumnThirteen) {
     std::string longName(120, 'L');
     struct { std::string line2; std::string language; } cases[] = {
         {"@THE QURAN - ENGLISH", "ENGLISH"},
-        {"@QURAN - ENGLISH", "LISH"},              // shorter title shifts the name
-        {"@THE HOLY QURAN - ENGLISH", "QURAN - ENGLISH"},
+        {"@QURAN - ENGLISH", "ISH"},               // a shorter title shifts the name
+        {"@THE HOLY QURAN - ENGLISH", "AN - ENGLISH"},
         {"@THE QURAN - " + longName, std::string(97, 'L')},
         {"@THE QURAN -", ""},
         {"@THE QURAN - ", ""},
