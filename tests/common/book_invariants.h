@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include "book_surface.h"
@@ -61,7 +62,17 @@ inline void ExpectDoubleModeOpening(int introductionLines1, int introductionLine
     EXPECT_EQ(LineTag[PageStart[5]], 5);
 }
 
-// Reading position of every spread leads back to that spread.
+inline bool PageShowsLabel(int page, int chapter, int verse) {
+    char label[32];
+    snprintf(label, sizeof label, "[%d.%d]", chapter, verse);
+    for (int line = PageStart[page]; line < PageStart[page + 1]; line++)
+        if (strstr(LineStore[line], label)) return true;
+    return false;
+}
+
+// The reading position of every spread leads back to that spread. In double
+// mode slot 2 may already show the verse on the spread before, while slot 1
+// still finishes a verse longer than a page; that spread is the place then.
 inline void ExpectReadingPositionRoundTrip() {
     int spreadsWithLabels = 0;
     for (int p = 2; p < PageCount; p += 2) {
@@ -69,8 +80,12 @@ inline void ExpectReadingPositionRoundTrip() {
         int position = GetReadingPosition();
         if (position == 0) continue;
         spreadsWithLabels++;
-        ASSERT_EQ(FindReadingPosition(position & 0xFFFF, position >> 16), p)
-            << "spread " << p << " chapter " << (position & 0xFFFF) << " verse " << (position >> 16);
+        int chapter = position & 0xFFFF, verse = position >> 16;
+        int found = FindReadingPosition(chapter, verse);
+        if (found == p) continue;
+        ASSERT_TRUE(DoubleMode && found == p - 2 && PageShowsLabel(p - 1, chapter, verse) &&
+                    !PageShowsLabel(p - 2, chapter, verse))
+            << "spread " << p << " chapter " << chapter << " verse " << verse << " found " << found;
     }
     EXPECT_GT(spreadsWithLabels, 0);
 }

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs a command inside a private Wine session and cleans up after it:
+# a fresh WINEPREFIX, a private Xvfb display, one persistent wineserver.
+# Usage: wine-session.sh [--screen WxHxD] command [args...]
+set -u
+screen=800x600x24
+if [ "${1:-}" = "--screen" ]; then screen=$2; shift 2; fi
+
+session=$(mktemp -d /tmp/vellora-wine.XXXXXX)
+export WINEPREFIX="$session/prefix" WINEARCH=win64 WINEDEBUG=-all
+export WINE=/usr/lib/wine/wine64 WINESERVER=/usr/lib/wine/wineserver
+xvfb_pid=""
+
+cleanup() {
+  "$WINESERVER" -k >/dev/null 2>&1
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$session"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# A display number nobody uses.
+for n in $(seq 91 160); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=$n; break; }
+done
+Xvfb ":$display" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+export DISPLAY=":$display"
+
+# New prefix without the Mono and Gecko installers (they would ask and wait).
+WINEDLLOVERRIDES="mscoree=;mshtml=" "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+# Persistent server, then a warm-up with stdio detached: Wine's helper
+# processes must not inherit the caller's pipes.
+"$WINESERVER" -p </dev/null >/dev/null 2>&1
+"$WINE" cmd /c exit </dev/null >/dev/null 2>&1
+
+"$@"
