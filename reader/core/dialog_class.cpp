@@ -1,0 +1,75 @@
+#include "dialog_class.h"
+
+#include "app_state.h"
+#include "window_dispatch.h"
+
+const char kDialogClassName[] = "Tavor_Class";
+
+namespace {
+
+LRESULT OnClose(HWND dialog, UINT, WPARAM, LPARAM) {
+    EndDialog(dialog, 0);
+    return 0;
+}
+
+LRESULT OnEraseBackground(HWND dialog, UINT, WPARAM wParam, LPARAM) {
+    RECT client;
+    GetClientRect(dialog, &client);
+    FillRect((HDC)wParam, &client, DialogPatternBrush ? DialogPatternBrush : GetSysColorBrush(COLOR_3DFACE));
+    return 1;
+}
+
+LRESULT OnStaticColour(HWND, UINT, WPARAM wParam, LPARAM lParam) {
+    HDC dc = (HDC)wParam;
+    char className[16] = "";
+    GetClassNameA((HWND)lParam, className, sizeof className);
+    SetTextColor(dc, GetSysColor(COLOR_3DDKSHADOW));
+    SetBkColor(dc, GetSysColor(COLOR_MENU));
+    SetBkMode(dc, lstrcmpiA(className, "edit") == 0 ? OPAQUE : TRANSPARENT);
+    return (LRESULT)GetSysColorBrush(COLOR_3DLIGHT);
+}
+
+LRESULT OnEditColour(HWND, UINT, WPARAM wParam, LPARAM) {
+    HDC dc = (HDC)wParam;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+    SetBkColor(dc, kDialogEditColour);
+    return (LRESULT)DialogEditBrush;
+}
+
+LRESULT OnDialogColour(HWND, UINT, WPARAM, LPARAM) {
+    return (LRESULT)(DialogPatternBrush ? DialogPatternBrush : GetSysColorBrush(COLOR_3DFACE));
+}
+
+LRESULT OnScrollBarColour(HWND, UINT, WPARAM, LPARAM) { return (LRESULT)GetSysColorBrush(COLOR_MENU); }
+
+const MessageMapEntry kDialogClassMessages[] = {
+    {WM_CLOSE, OnClose},
+    {WM_ERASEBKGND, OnEraseBackground},
+    {WM_CTLCOLORMSGBOX, OnStaticColour},
+    {WM_CTLCOLORLISTBOX, OnStaticColour},
+    {WM_CTLCOLORSTATIC, OnStaticColour},
+    {WM_CTLCOLOREDIT, OnEditColour},
+    {WM_CTLCOLORBTN, OnEditColour},
+    {WM_CTLCOLORDLG, OnDialogColour},
+    {WM_CTLCOLORSCROLLBAR, OnScrollBarColour},
+};
+const MessageMap kDialogClassMap = {MAP_SIZE(kDialogClassMessages), kDialogClassMessages, kFallbackDialog};
+
+LRESULT CALLBACK DialogClassProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DispatchMessageMap(kDialogClassMap, dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+int RegisterDialogClass(HINSTANCE instance) {
+    WNDCLASSA dialogClass = {};
+    dialogClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+    dialogClass.lpfnWndProc = DialogClassProc;
+    dialogClass.cbWndExtra = DLGWINDOWEXTRA;
+    dialogClass.hInstance = instance;
+    dialogClass.hIcon = LoadIconA(instance, "APPICON");
+    dialogClass.hCursor = LoadCursor(0, IDC_ARROW);
+    dialogClass.lpszClassName = kDialogClassName;
+    return RegisterClassA(&dialogClass) || RegisterClassA(&dialogClass);
+}

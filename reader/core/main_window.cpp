@@ -1,0 +1,340 @@
+// The reader's start, its main window and its ordered shut-down.
+#include <windows.h>
+
+#include <initializer_list>
+#include <commctrl.h>
+#include <ctype.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "../resources/resource_ids.h"
+#include "app_paths.h"
+#include "app_state.h"
+#include "book_text.h"
+#include "cues.h"
+#include "dialog_class.h"
+#include "display_mode.h"
+#include "error_box.h"
+#include "gdi_book_surface.h"
+#include "options_dialog.h"
+#include "page_turn_steps.h"
+#include "page_view.h"
+#include "settings.h"
+#include "small_dialogs.h"
+#include "text_fonts.h"
+#include "window_dispatch.h"
+
+namespace {
+
+const char kAppPathsKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Vellora";
+enum { kWindowWidth = 808, kWindowHeight = 608, kBeginningSoundWaitMs = 5000 };
+
+HWND LoadingScreen;
+TurnSteps StepTable;
+
+// --- Program folder and settings ------------------------------------------
+
+void FindAppDir() {
+    char path[513] = "";
+    DWORD size = sizeof path - 1, type = 0;
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kAppPathsKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        if (RegQueryValueExA(key, "Path", 0, &type, (BYTE*)path, &size) != ERROR_SUCCESS || type != REG_SZ) path[0] = 0;
+        RegCloseKey(key);
+    }
+    path[sizeof path - 1] = 0;
+    size_t length = strlen(path);
+    while (length > 0 && (path[length - 1] == '\\' || path[length - 1] == '/')) path[--length] = 0;
+    if (length == 0 || length > kAppDirMax) GetCurrentDirectoryA(kAppDirMax + 1, path);
+    snprintf(AppDir, sizeof AppDir, "%s", path);
+}
+
+void SettingsPath(char* path, size_t size) { BuildAppPath(path, size, "vellora.cfg"); }
+
+void LoadSettings(HWND window) {
+    SetBuiltInSettings();
+    char path[kPathMax];
+    SettingsPath(path, sizeof path);
+    if (!ReadSettingsFile(path)) ErrorBox(window, kErrorCannotOpen, path, kGoOn);
+    RepairSettings();
+}
+
+void SaveSettings(HWND window) {
+    char path[kPathMax];
+    SettingsPath(path, sizeof path);
+    if (!WriteSettingsFile(path)) ErrorBox(window, kErrorCannotOpen, path, kGoOn);
+}
+
+// The slot 1 file must exist; an unknown name falls back to the English text.
+void CheckSlotOneFile() {
+    char* name = TranslationSlots[0].File;
+    for (char* p = name; *p; p++) *p = (char)tolower((unsigned char)*p);
+    char relative[kPathMax], path[kPathMax];
+    snprintf(relative, sizeof relative, "qtext" DIR_SEP "%s", name);
+    FILE* f = name[0] && BuildAppPath(path, sizeof path, relative) ? fopen(path, "rb") : 0;
+    if (f)
+        fclose(f);
+    else
+        snprintf(name, kFileNameField, "%s", "engtext.tx_");
+}
+
+// Waits while letting messages through (the opening cue's notice among them).
+void WaitPumping(int milliseconds) {
+    DWORD end = GetTickCount() + milliseconds;
+    while ((int)(end - GetTickCount()) > 0) {
+        MSG message;
+        while (PeekMessageA(&message, 0, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(20);
+    }
+}
+
+void CreateSharedObjects() {
+    MenuFont = CreateFontA(13, 0, 0, 0, 400, 0, 0, 0, 162, 0, 0, 0, 0, "Verdana");
+    LoadingFont = CreateFontA(18, 7, 0, 0, 700, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
+    PageNumberFont = CreateFontA(15, 5, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
+    SoundBarFont = CreateFontA(13, 5, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
+    DialogEditBrush = CreateSolidBrush(kDialogEditColour);
+    PrayerRedBrush = CreateSolidBrush(0xFF0000);
+    PrayerGreenBrush = CreateSolidBrush(0x8000);
+    HBITMAP pattern = LoadBitmapA(AppInstance, MAKEINTRESOURCEA(IDB_DIALOG_PATTERN));
+    if (pattern) {
+        DialogPatternBrush = CreatePatternBrush(pattern);
+        DeleteObject(pattern);
+    }
+    UnderlineCursor = LoadCursorA(AppInstance, MAKEINTRESOURCEA(IDC_CURSOR_UNDERLINE));
+    bool fewColours = ScreenBitsPerPixel < 9;
+    LeftPageCursor = LoadCursorA(AppInstance, MAKEINTRESOURCEA(fewColours ? IDC_CURSOR_LEFT_PAGE_FEW_COLOURS
+                                                                          : IDC_CURSOR_LEFT_PAGE));
+    RightPageCursor = LoadCursorA(AppInstance, MAKEINTRESOURCEA(fewColours ? IDC_CURSOR_RIGHT_PAGE_FEW_COLOURS
+                                                                           : IDC_CURSOR_RIGHT_PAGE));
+}
+
+void DeleteSharedObjects() {
+    for (HGDIOBJ object : {(HGDIOBJ)MenuFont, (HGDIOBJ)LoadingFont, (HGDIOBJ)PageNumberFont, (HGDIOBJ)SoundBarFont,
+                           (HGDIOBJ)DialogEditBrush, (HGDIOBJ)PrayerRedBrush, (HGDIOBJ)PrayerGreenBrush,
+                           (HGDIOBJ)DialogPatternBrush})
+        if (object) DeleteObject(object);
+}
+
+// Lays the book out on the loading screen. 1 when the book is loaded.
+int LoadBookOnLoadingScreen(HWND window) {
+    LoadingScreen = ShowLoadingScreen();
+    HWND surfaceWindow = LoadingScreen ? LoadingScreen : window;
+    HDC dc = GetDC(surfaceWindow);
+    // The progress is drawn relative to the loading picture's corner.
+    SetViewportOrgEx(dc, (ScreenWidth - 800) / 2, (ScreenHeight - 600) / 2, 0);
+    int result;
+    {
+        GdiBookSurface surface(dc, TextFont);
+        result = LoadBook(surface);
+    }
+    ReleaseDC(surfaceWindow, dc);
+    if (result == kLoadDone) return 1;
+    RemoveLoadingScreen(LoadingScreen);
+    LoadingScreen = 0;
+    MessageBoxA(window,
+                "Error while opening or reading from Vellora file.\nIf you were replaced/changed *._tx file from the "
+                "QTEXT dir. then move it back.\nProgram will exit.",
+                Title, MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
+    PostQuitMessage(0);
+    return 0;
+}
+
+// --- Main window messages --------------------------------------------------
+
+LRESULT OnCreate(HWND window, UINT, WPARAM, LPARAM) {
+    MainWindow = window;
+    InitCommonControls();
+    OSVERSIONINFOA version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+    GetVersionExA(&version);
+    IsWindowsNT4 = version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion == 4;
+    HDC screen = GetDC(0);
+    ScreenWidth = LayoutWidth = StartScreenWidth = GetDeviceCaps(screen, HORZRES);
+    ScreenHeight = LayoutHeight = StartScreenHeight = GetDeviceCaps(screen, VERTRES);
+    ScreenBitsPerPixel = GetDeviceCaps(screen, BITSPIXEL);
+    ReleaseDC(0, screen);
+
+    LoadSettings(window);
+    BuildAppPath(HelpPath, sizeof HelpPath, "VHELP.HLP");
+    CheckSlotOneFile();
+    if (!SwitchDisplay(kSwitchTo800x600)) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    if (Settings.BookClosed) CurrentPage = PreviousPage = 0;
+    CreateSharedObjects();
+    if (Settings.BeginningSound) PlayCue(window, kCueBeginning, kCueOpen);
+    SetupTextFonts();
+    BuildTurnSteps(AnimationSpeed, &StepTable);
+    if (!AllocateBookText()) {
+        ErrorBox(window, kErrorNoMemory, 0, kExitProgram);
+        return 0;
+    }
+    if (Settings.BeginningSound) PlayCue(window, kCueBeginning, kCuePlay);
+
+    if (!LoadBookOnLoadingScreen(window)) return 0;
+    BookLoaded = 1;
+    LoadPagePictures(window);
+    if (Settings.BeginningSound) WaitPumping(kBeginningSoundWaitMs);
+    DrawFirstSpread();
+    RemoveLoadingScreen(LoadingScreen);
+    LoadingScreen = 0;
+    POINT at = NormalWindowPosition();
+    SetWindowPos(window, 0, at.x, at.y, kWindowWidth, kWindowHeight, SWP_NOZORDER | SWP_SHOWWINDOW);
+    return 0;
+}
+
+LRESULT OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam);
+
+LRESULT OnSize(HWND window, UINT, WPARAM wParam, LPARAM) {
+    if (wParam == SIZE_MINIMIZED) {
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return 0;
+    }
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    RECT client;
+    GetClientRect(window, &client);
+    UpdateBookPosition(client);
+    return 0;
+}
+
+LRESULT OnClose(HWND window, UINT, WPARAM, LPARAM) {
+    KillTimer(window, kPageTurnTimer);
+    SetCapture(window);
+    SetCursor(LoadCursor(0, IDC_WAIT));
+    SaveSettings(window);
+    if (Settings.BeginningSound) PlayCue(window, CurrentCue, kCueStop);
+    SwitchDisplay(kRestoreDisplay);
+    ReleaseCapture();
+    PostQuitMessage(0);
+    return 0;
+}
+
+LRESULT OnNotify(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+LRESULT OnSetFocus(HWND window, UINT, WPARAM, LPARAM) {
+    SetFocus(window);
+    ReleaseCapture();
+    return 0;
+}
+
+// Page turning and underlining come with navigation; until then the mouse
+// and the turn timer do nothing.
+LRESULT OnIdleInput(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+LRESULT OnPaint(HWND window, UINT, WPARAM, LPARAM) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    if (BookLoaded && !BookLoading) PaintBook(dc);
+    EndPaint(window, &paint);
+    return 0;
+}
+
+LRESULT OnDrawItem(HWND, UINT, WPARAM, LPARAM lParam) {
+    const DRAWITEMSTRUCT* item = (const DRAWITEMSTRUCT*)lParam;
+    if (item->hwndItem == LoadingScreen) DrawLoadingScreen(item);
+    return TRUE;
+}
+
+LRESULT OnMeasureItem(HWND, UINT, WPARAM, LPARAM) { return TRUE; }
+
+LRESULT OnSysColourChange(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+const MessageMapEntry kMainMessages[] = {
+    {WM_CREATE, OnCreate},
+    {WM_COMMAND, OnCommand},
+    {WM_SIZE, OnSize},
+    {WM_CLOSE, OnClose},
+    {WM_NOTIFY, OnNotify},
+    {WM_SETFOCUS, OnSetFocus},
+    {WM_TIMER, OnIdleInput},
+    {WM_LBUTTONDOWN, OnIdleInput},
+    {WM_MOUSEMOVE, OnIdleInput},
+    {WM_LBUTTONUP, OnIdleInput},
+    {WM_RBUTTONDOWN, OnIdleInput},
+    {WM_PAINT, OnPaint},
+    {WM_DRAWITEM, OnDrawItem},
+    {WM_MEASUREITEM, OnMeasureItem},
+    {WM_SYSCOLORCHANGE, OnSysColourChange},
+    {MM_MCINOTIFY, OnCueFinished},
+    {WM_DISPLAYCHANGE, OnDisplayChange},
+};
+const MessageMap kMainMessageMap = {MAP_SIZE(kMainMessages), kMainMessages, kFallbackWindow};
+
+// --- Main window commands --------------------------------------------------
+
+LRESULT OnExit(HWND window, int, int, LPARAM) {
+    SendMessageA(window, WM_CLOSE, 0, 0);
+    return 0;
+}
+
+LRESULT OnHelpTopics(HWND, int, int, LPARAM) {
+    ShowHelp(1000);
+    return 0;
+}
+
+// Commands whose dialogs and tools come with later parts of the reader.
+LRESULT OnLaterCommand(HWND, int, int, LPARAM) { return 0; }
+
+const CommandMapEntry kMainCommands[] = {
+    {50000, OnLaterCommand}, {50001, OnLaterCommand}, {50002, OnLaterCommand}, {50003, OnOptionsCommand},
+    {50004, OnLaterCommand}, {50005, OnLaterCommand}, {50006, OnLaterCommand}, {50007, OnExit},
+    {50100, OnLaterCommand}, {50101, OnLaterCommand}, {50102, OnLaterCommand}, {50103, OnLaterCommand},
+    {50104, OnLaterCommand}, {50105, OnLaterCommand}, {50200, OnLaterCommand}, {50201, OnLaterCommand},
+    {50202, OnGodNamesCommand}, {50300, OnLaterCommand}, {50301, OnLaterCommand}, {50302, OnLaterCommand},
+    {50303, OnLaterCommand}, {50400, OnLaterCommand}, {50401, OnLaterCommand}, {50402, OnLaterCommand},
+    {50403, OnLaterCommand}, {50410, OnLaterCommand}, {50500, OnLaterCommand}, {50501, OnLaterCommand},
+    {50502, OnLaterCommand}, {50503, OnLaterCommand}, {50504, OnLaterCommand}, {50600, OnViewCommand},
+    {50601, OnViewCommand}, {50602, OnViewCommand}, {50700, OnAboutCommand}, {50701, OnHelpTopics},
+};
+static_assert(sizeof kMainCommands / sizeof *kMainCommands == 36, "the main window has 36 commands");
+const CommandMap kMainCommandMap = {MAP_SIZE(kMainCommands), kMainCommands, kFallbackWindow};
+
+LRESULT OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
+    return DispatchCommandMap(kMainCommandMap, window, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DispatchMessageMap(kMainMessageMap, window, message, wParam, lParam);
+}
+
+bool RegisterMainClass(HINSTANCE instance) {
+    WNDCLASSA mainClass = {};
+    mainClass.style = CS_HREDRAW | CS_VREDRAW;
+    mainClass.lpfnWndProc = MainWindowProc;
+    mainClass.hInstance = instance;
+    mainClass.hIcon = LoadIconA(instance, "APPICON");
+    mainClass.hCursor = LoadCursor(0, IDC_WAIT);
+    mainClass.hbrBackground = (HBRUSH)(COLOR_WINDOWTEXT + 1);
+    mainClass.lpszClassName = Title;
+    return RegisterClassA(&mainClass) || RegisterClassA(&mainClass);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    FindAppDir();
+    LoadStringA(instance, IDS_TITLE, Title, sizeof Title);
+    if (!RegisterMainClass(instance)) {
+        ErrorBox(0, kErrorRegisterClass, 0, kExitProgram);
+        return 1;
+    }
+    if (!RegisterDialogClass(instance)) return 1;
+    AppInstance = instance;
+    HWND window = CreateWindowA(Title, Title, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, -4, -4,
+                                kWindowWidth, kWindowHeight, 0, 0, instance, 0);
+    if (!window) return 1;
+    MSG message;
+    while (GetMessageA(&message, 0, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    FreePagePictures();
+    FreeBookText();
+    DeleteSharedObjects();
+    return (int)message.wParam;
+}

@@ -1,0 +1,50 @@
+// The open book: the page pictures, the text of the open spread drawn into
+// the book picture, the closed book and the loading screen.
+#pragma once
+#include <windows.h>
+
+enum {
+    kRightTextX = 423, kLeftTextX = 28, kTextY = 29,
+    kCentringWidth = 350,
+    kPositionTableSize = 80,
+};
+
+// Page kinds of DrawPageText: which page number is written, which side.
+enum PageKind {
+    kLeftCurrent = 0, kLeftPrevious = 1, kRightCurrent = 2, kRightPrevious = 3,
+    kLeftSearch = 10, kRightSearch = 12,
+    kTurnRightPrevious = 100, kTurnLeftPrevious = 101, kTurnLeftCurrent = 102, kTurnRightCurrent = 103,
+};
+
+// A 24-bit picture GDI can draw into.
+struct Picture {
+    HBITMAP bitmap;
+    unsigned char* bits;
+    int width, height;
+};
+
+extern Picture BookPicture;        // the open spread
+extern int BookX, BookY;           // where the book stands in the client area
+extern int LinePositions[2][kPositionTableSize];   // y of each drawn line, left and right side
+extern int BookIsClosed;
+
+// Loads the page and first-page pictures named in the settings and builds
+// the book picture. Messages for bad files; the reader goes on without them.
+void LoadPagePictures(HWND owner);
+void FreePagePictures(void);
+
+void DrawPageText(Picture& target, int x, int y, int kind, int first, int end, int scriptIndex);
+// Redraws the open spread (or the closed book) and shows it.
+void DrawSpread(void);
+// The first drawing after the start-up load.
+void DrawFirstSpread(void);
+void ShowBook(HDC dc);
+void PaintBook(HDC dc);
+void DrawClosedBook(HDC dc);
+void UpdateBookPosition(const RECT& client);
+
+// The full-screen loading picture; its device context is where LoadBook
+// measures and draws its progress (origin at the picture's corner).
+HWND ShowLoadingScreen(void);
+void DrawLoadingScreen(const DRAWITEMSTRUCT* item);
+void RemoveLoadingScreen(HWND screen);

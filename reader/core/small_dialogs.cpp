@@ -1,0 +1,116 @@
+#include "small_dialogs.h"
+
+#include <commctrl.h>
+
+#include "../resources/resource_ids.h"
+#include "app_state.h"
+#include "web_page.h"
+#include "window_dispatch.h"
+
+namespace {
+
+// --- The names of God ---------------------------------------------------
+
+LRESULT OnNamesInit(HWND dialog, UINT, WPARAM, LPARAM) {
+    static char names[2600];
+    LoadStringA(AppInstance, IDS_GOD_NAMES, names, sizeof names);
+    SetDlgItemTextA(dialog, IDC_GOD_NAMES_TEXT, names);
+    return TRUE;
+}
+
+LRESULT OnNamesEnd(HWND dialog, int id, int, LPARAM) {
+    EndDialog(dialog, id == IDOK ? 1 : 0);
+    return TRUE;
+}
+
+const CommandMapEntry kNamesCommands[] = {{IDOK, OnNamesEnd}, {IDCANCEL, OnNamesEnd}};
+const CommandMap kNamesCommandMap = {MAP_SIZE(kNamesCommands), kNamesCommands, kFallbackNone};
+
+LRESULT OnNamesCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
+    return DispatchCommandMap(kNamesCommandMap, dialog, wParam, lParam);
+}
+
+const MessageMapEntry kNamesMessages[] = {{WM_INITDIALOG, OnNamesInit}, {WM_COMMAND, OnNamesCommand}};
+const MessageMap kNamesMessageMap = {MAP_SIZE(kNamesMessages), kNamesMessages, kFallbackNone};
+
+INT_PTR CALLBACK NamesProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DispatchMessageMap(kNamesMessageMap, dialog, message, wParam, lParam);
+}
+
+// --- About ----------------------------------------------------------------
+
+const char kHomePage[] = "https://vellora.example.org/";
+const char kSoftwarePage[] = "https://vellora.example.org/software/";
+
+const char kOtherSoftware[9][120] = {
+    "Vellora Hadith - the six collections of hadith, searchable, with notes",
+    "Vellora Tajweed - the rules of recitation with examples to listen to",
+    "Vellora Qibla - the direction of prayer from any place on earth",
+    "Vellora Calendar - Hijri and Gregorian dates side by side",
+    "Vellora Arabic - learn to read the Arabic letters step by step",
+    "Vellora Names - the beautiful names of Allah with their meanings",
+    "Vellora Duas - supplications for every day with translations",
+    "Vellora Zakat - work out the zakat due on savings and goods",
+    "Vellora Seerah - the life of the Prophet in chapters and maps",
+};
+
+LRESULT OnAboutInit(HWND dialog, UINT, WPARAM, LPARAM) {
+    HWND list = GetDlgItem(dialog, IDC_ABOUT_LIST);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.cx = 600;
+    column.pszText = (char*)"Other Author softwares";
+    SendMessageA(list, LVM_INSERTCOLUMNA, 0, (LPARAM)&column);
+    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
+    if (!images) {
+        MessageBoxA(dialog, "Can't create image list", Title, MB_OK | MB_ICONERROR);
+        return TRUE;
+    }
+    ImageList_AddIcon(images, (HICON)LoadImageA(AppInstance, "APPICON", IMAGE_ICON, 16, 16, 0));
+    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)images);
+    for (int i = 0; i < 9; i++) {
+        LVITEMA item = {};
+        item.mask = LVIF_TEXT | LVIF_IMAGE;
+        item.iItem = i;
+        item.pszText = (char*)kOtherSoftware[i];
+        SendMessageA(list, LVM_INSERTITEMA, 0, (LPARAM)&item);
+    }
+    return TRUE;
+}
+
+LRESULT OnAboutSite(HWND dialog, int id, int, LPARAM) {
+    OpenWebPage(dialog, id == IDC_ABOUT_SITE_1 ? kHomePage : kSoftwarePage);
+    return TRUE;
+}
+
+LRESULT OnAboutEnd(HWND dialog, int id, int, LPARAM) {
+    EndDialog(dialog, id == IDOK ? 1 : 0);
+    return TRUE;
+}
+
+const CommandMapEntry kAboutCommands[] = {
+    {IDC_ABOUT_SITE_1, OnAboutSite}, {IDC_ABOUT_SITE_2, OnAboutSite}, {IDOK, OnAboutEnd}, {IDCANCEL, OnAboutEnd}};
+const CommandMap kAboutCommandMap = {MAP_SIZE(kAboutCommands), kAboutCommands, kFallbackNone};
+
+LRESULT OnAboutCommandMessage(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
+    return DispatchCommandMap(kAboutCommandMap, dialog, wParam, lParam);
+}
+
+const MessageMapEntry kAboutMessages[] = {{WM_INITDIALOG, OnAboutInit}, {WM_COMMAND, OnAboutCommandMessage}};
+const MessageMap kAboutMessageMap = {MAP_SIZE(kAboutMessages), kAboutMessages, kFallbackNone};
+
+INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DispatchMessageMap(kAboutMessageMap, dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT OnGodNamesCommand(HWND window, int, int, LPARAM) {
+    DialogBoxParamA(AppInstance, "IDD_GOD_NAMES", window, NamesProc, 0);
+    return 0;
+}
+
+LRESULT OnAboutCommand(HWND window, int, int, LPARAM) {
+    DialogBoxParamA(AppInstance, "DIALOGAUTHOR", window, AboutProc, 0);
+    return 0;
+}

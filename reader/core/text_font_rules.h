@@ -1,0 +1,31 @@
+// Which character set a translation needs and how big its text font is.
+// The Windows side turns the result into fonts.
+#pragma once
+
+enum { kDefaultCharset = 1, kArabicCharset = 178 };
+
+// The character set of a language name, or kDefaultCharset for names not in
+// the table. *listed says whether the name was in the table.
+int CharsetOfLanguage(const char* language, int* listed);
+
+struct TextFontInputs {
+    const char* language1;
+    const char* language2;
+    int doubleMode;
+    int useDefaultFont;
+    int bold;
+    int autoScript;
+    int smallFont;
+    const char* chosenFace;     // face name of the chosen font
+    int chosenCharset;
+};
+
+struct TextFontSpec {
+    int customFont;       // the chosen font is used as it is
+    int height, width, weight;
+    int charset;          // of the text fonts
+    int scriptCharset;    // of the title, subtitle and list fonts
+    int warnNeedsScript;  // show the "needs a script font" message
+};
+
+TextFontSpec ChooseTextFont(const TextFontInputs& in);

@@ -1,0 +1,20 @@
+#include "web_page.h"
+
+#include <initializer_list>
+
+#include <shellapi.h>
+
+#include "app_paths.h"
+#include "app_state.h"
+
+int OpenWebPage(HWND dialog, const char* address) {
+    for (const char* browser : {"Iexplore.exe", "Netscape.exe"}) {
+        if ((INT_PTR)ShellExecuteA(dialog, "open", browser, address, AppDir, SW_SHOWNORMAL) > 32) {
+            EndDialog(dialog, 0);
+            ShowWindow(MainWindow, SW_MINIMIZE);
+            return 1;
+        }
+    }
+    MessageBoxA(dialog, "Error while opening Netscape.exe or Iexplore.exe", Title, MB_OK | MB_ICONSTOP);
+    return 0;
+}

@@ -1,0 +1,144 @@
+// Small rules of the reader that need no window: the options dialog's delay
+// box, the text fonts, the page-turn steps and the page pictures.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "option_rules.h"
+#include "page_picture.h"
+#include "page_turn_steps.h"
+#include "scratch_app_dir.h"
+#include "text_font_rules.h"
+
+namespace {
+
+TEST(DelayBox, TypedTextGivesTheDelay) {
+    struct { const char* typed; int delay; int beep; const char* rewrite; } cases[] = {
+        {"5", 10, 0, nullptr},     {"10", 10, 0, nullptr},      {"250", 250, 0, nullptr},
+        {"1000", 1000, 0, nullptr}, {"1001", 1000, 1, "1000"},  {"2000", 1000, 1, "1000"},
+        {"99999999999", 1000, 1, "1000"}, {"abc", 10, 1, "10"}, {"12a", 10, 1, "10"},
+        {"-5", 10, 1, "10"},       {"", 10, 0, nullptr},        {"0", 10, 0, nullptr},
+    };
+    for (auto& c : cases) {
+        DelayInput in = ReadDelayText(c.typed);
+        EXPECT_EQ(in.delay, c.delay) << c.typed;
+        EXPECT_EQ(in.beep, c.beep) << c.typed;
+        EXPECT_STREQ(in.rewrite, c.rewrite) << c.typed;
+    }
+}
+
+TEST(TextFonts, CharacterSetFollowsSlotOneThenSlotTwo) {
+    struct { const char* one; const char* two; int dbl; int charset; } cases[] = {
+        {"ENGLISH", "ARABIC", 1, 178}, {"BOSNIAN", "ARABIC", 1, 238}, {"BOSNIAN", "ENGLISH", 1, 238},
+        {"ENGLISH", "ARABIC", 0, 1},   {"ENGLISH", "FRENCH", 1, 1},   {"RUSSIAN", "", 0, 204},
+        {"THAI", "", 0, 222},          {"FINNISH", "", 0, 186},       {"CHINESSE", "", 0, 136},
+        {"TURKISH", "", 0, 162},       {"POLISH", "", 0, 238},        {"arabic", "", 0, 1},
+    };
+    for (auto& c : cases) {
+        TextFontInputs in = {c.one, c.two, c.dbl, 1, 1, 1, 1, "Arial", 238};
+        TextFontSpec spec = ChooseTextFont(in);
+        EXPECT_EQ(spec.charset, c.charset) << c.one << " + " << c.two;
+        EXPECT_EQ(spec.warnNeedsScript, 0);
+    }
+}
+
+TEST(TextFonts, SizesOfTheDefaultFont) {
+    struct { int useDefault, bold, autoScript, small; const char* language; int w, h, weight, charset, warn; } cases[] = {
+        {1, 1, 1, 1, "ENGLISH", 8, 19, 700, 1, 0},   // the shipped settings
+        {1, 1, 1, 1, "ARABIC", 10, 20, 700, 178, 0},
+        {1, 1, 1, 0, "ENGLISH", 10, 23, 700, 1, 0},
+        {1, 0, 1, 0, "ARABIC", 10, 19, 400, 178, 0},
+        {1, 0, 0, 1, "ARABIC", 5, 15, 400, 1, 1},    // script needed but not chosen automatically
+        {0, 0, 1, 1, "ARABIC", 5, 15, 400, 1, 1},
+    };
+    for (auto& c : cases) {
+        TextFontInputs in = {c.language, "", 0, c.useDefault, c.bold, c.autoScript, c.small, "", 0};
+        TextFontSpec spec = ChooseTextFont(in);
+        EXPECT_EQ(spec.customFont, 0);
+        EXPECT_EQ(spec.width, c.w) << c.language;
+        EXPECT_EQ(spec.height, c.h) << c.language;
+        EXPECT_EQ(spec.weight, c.weight);
+        EXPECT_EQ(spec.charset, c.charset);
+        EXPECT_EQ(spec.warnNeedsScript, c.warn);
+    }
+    TextFontInputs chosen = {"ENGLISH", "", 0, 0, 1, 1, 1, "Arial", 238};
+    TextFontSpec spec = ChooseTextFont(chosen);
+    EXPECT_EQ(spec.customFont, 1);
+    EXPECT_EQ(spec.scriptCharset, 238);
+}
+
+TEST(TurnSteps, WidthsRiseAndFall) {
+    TurnSteps t;
+    BuildTurnSteps(16, &t);
+    std::vector<int> widths(t.width, t.width + t.count);
+    EXPECT_EQ(widths, (std::vector<int>{42, 84, 126, 168, 210, 252, 294, 336, 336, 294, 252, 210, 168, 126, 84, 42}));
+    EXPECT_EQ(ClosedBookOffset(t), 224);
+    BuildTurnSteps(8, &t);
+    EXPECT_EQ(t.unit, 85);
+    EXPECT_EQ(t.width[3], 340);
+    BuildTurnSteps(24, &t);
+    EXPECT_EQ(t.unit, 30);
+    EXPECT_EQ(t.width[11], 360);
+    EXPECT_EQ(t.width[23], 30);
+}
+
+std::string BitmapFile(int width, int height, int bits, const char* type = "BM", size_t cutAt = 0) {
+    int stride = ((width * bits + 31) / 32) * 4;
+    int colours = bits <= 8 ? 256 : 0;
+    uint32_t offset = 14 + 40 + colours * 4;
+    std::string f(offset + (size_t)stride * height, '\x7F');
+    memcpy(&f[0], type, 2);
+    uint32_t size = (uint32_t)f.size();
+    memcpy(&f[2], &size, 4);
+    memcpy(&f[10], &offset, 4);
+    BitmapInfoHeader h = {40, width, height, 1, (uint16_t)bits, 0, (uint32_t)(stride * height), 0, 0, 0, 0};
+    memcpy(&f[14], &h, 40);
+    if (cutAt) f.resize(cutAt);
+    return f;
+}
+
+TEST(PagePictures, FormatChecks) {
+    struct { std::string bytes; PictureResult result; } cases[] = {
+        {BitmapFile(396, 516, 24), kPictureOk},
+        {BitmapFile(396, 516, 8), kPictureWrongFormat},
+        {BitmapFile(395, 516, 24), kPictureWrongFormat},
+        {BitmapFile(396, 517, 24), kPictureWrongFormat},
+        {BitmapFile(396, 516, 32), kPictureWrongFormat},
+        {BitmapFile(396, 516, 24, "XX"), kPictureNotBitmap},
+        {BitmapFile(396, 516, 24, "BM", 30), kPictureShortRead},
+        {BitmapFile(396, 516, 24, "BM", 10), kPictureShortRead},
+        {BitmapFile(396, 516, 24, "BM", 400000), kPictureShortRead},
+        {"GIF89a not a bitmap at all", kPictureNotBitmap},
+    };
+    ScratchAppDir dir;
+    for (auto& c : cases) {
+        dir.Write("p.bmp", c.bytes);
+        uint8_t* pixels = nullptr;
+        EXPECT_EQ(ReadPagePicture(dir.Qtext("p.bmp").string().c_str(), &pixels), c.result);
+        EXPECT_EQ(pixels != nullptr, c.result == kPictureOk);
+        free(pixels);
+    }
+    uint8_t* pixels = nullptr;
+    EXPECT_EQ(ReadPagePicture(dir.Qtext("none.bmp").string().c_str(), &pixels), kPictureCannotOpen);
+}
+
+TEST(PagePictures, MirrorAndBook) {
+    std::vector<uint8_t> page(kPagePixelBytes), mirrored(kPagePixelBytes), book(kBookPixelBytes);
+    for (int y = 0; y < kPageHeight; y++)
+        for (int x = 0; x < kPageWidth; x++)
+            for (int c = 0; c < 3; c++) page[y * kPageStride + 3 * x + c] = (uint8_t)(x + 7 * y + c);
+    MirrorPage(page.data(), mirrored.data());
+    ComposeBook(mirrored.data(), page.data(), book.data());
+    for (int y : {0, 100, kPageHeight - 1})
+        for (int x : {0, 1, 200, kPageWidth - 1}) {
+            EXPECT_EQ(mirrored[y * kPageStride + 3 * x], page[y * kPageStride + 3 * (kPageWidth - 1 - x)]);
+            EXPECT_EQ(book[y * kBookStride + 3 * x], mirrored[y * kPageStride + 3 * x]);
+            EXPECT_EQ(book[y * kBookStride + kPageStride + 3 * x + 2], page[y * kPageStride + 3 * x + 2]);
+        }
+}
+
+}  // namespace
