@@ -236,7 +236,7 @@ LRESULT OnPaint(HWND window, UINT, WPARAM, LPARAM) {
 
 LRESULT OnDrawItem(HWND, UINT, WPARAM, LPARAM lParam) {
     const DRAWITEMSTRUCT* item = (const DRAWITEMSTRUCT*)lParam;
-    if (item->hwndItem == LoadingScreen) DrawLoadingScreen(item);
+    if (item->CtlType == ODT_STATIC) DrawLoadingScreen(item);
     return TRUE;
 }
 

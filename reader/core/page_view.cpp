@@ -206,9 +206,10 @@ int DrawSubtitle(HDC dc, int x, int y, const char* text, bool arabic) {
         TextOutA(dc, firstX, y, text, cut);
         int rest = cut < length ? cut + 1 : cut;
         TextOutA(dc, firstX + 5, y + size.cy, text + rest, length - rest);
-    } else {
-        DrawCentred(dc, x, y, text, length);
+        // The second line takes the line the layout reserved for it.
+        return y + kSubtitleAdvance + size.cy;
     }
+    DrawCentred(dc, x, y, text, length);
     return y + kSubtitleAdvance;
 }
 

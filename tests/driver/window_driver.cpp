@@ -5,10 +5,11 @@
 #include <map>
 #include <vector>
 
-bool StartProgram(const std::string& exePath, const std::string& workDir, DrivenProgram* program) {
+bool StartProgram(const std::string& exePath, const std::string& workDir, DrivenProgram* program,
+                  const std::string& arguments) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    std::string commandLine = "\"" + exePath + "\"";
+    std::string commandLine = "\"" + exePath + "\"" + (arguments.empty() ? "" : " " + arguments);
     program->running = CreateProcessA(exePath.c_str(), &commandLine[0], 0, 0, FALSE, 0, 0,
                                       workDir.empty() ? 0 : workDir.c_str(), &startup, &program->process) != 0;
     return program->running;
@@ -179,3 +180,95 @@ int CountDrawnPixels(RECT rect) {
     for (unsigned colour : inside) drawn += colour != background;
     return drawn;
 }
+
+bool AttachToWindowProcess(HWND window, DrivenProgram* program) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE, id);
+    if (!process) return false;
+    StopProgram(program);
+    program->process = PROCESS_INFORMATION{};
+    program->process.hProcess = process;
+    program->process.hThread = OpenThread(SYNCHRONIZE, FALSE, GetWindowThreadProcessId(window, 0));
+    program->process.dwProcessId = id;
+    program->running = true;
+    return true;
+}
+
+bool JoinDesktop(const std::string& name, int timeoutMs) {
+    for (int waited = 0; waited <= timeoutMs; waited += 50) {
+        HDESK desktop = OpenDesktopA(name.c_str(), 0, FALSE, GENERIC_ALL);
+        if (desktop && SetThreadDesktop(desktop)) return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+namespace {
+std::string WindowsPathOfUnix(const std::string& unixPath) {
+    std::string path = "Z:" + unixPath;
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+}  // namespace
+
+long RunUnixCommand(const std::string& commandLine, int timeoutMs) {
+    // Wine starts Unix programs but gives no waitable handle for them: the
+    // command runs under sh, which leaves its exit code in a file.
+    static int serial;
+    char done[MAX_PATH];
+    snprintf(done, sizeof done, "/tmp/vellora-driver-%lu-%d.done", GetCurrentProcessId(), serial++);
+    std::string donePath = WindowsPathOfUnix(done);
+    DeleteFileA(donePath.c_str());
+    std::string line = "Z:\\bin\\sh -c \"" + commandLine + "; echo $? > " + done + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(0, &line[0], 0, 0, FALSE, 0, 0, 0, &startup, &process)) return -1;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    for (int waited = 0; waited <= timeoutMs; waited += 50) {
+        FILE* f = fopen(donePath.c_str(), "rb");
+        if (f) {
+            int code = -1;
+            bool complete = fscanf(f, "%d", &code) == 1;
+            fclose(f);
+            if (complete) {
+                DeleteFileA(donePath.c_str());
+                return code;
+            }
+        }
+        Sleep(50);
+    }
+    return -1;
+}
+
+bool SaveXScreenshot(const std::string& unixPngPath) {
+    return RunUnixCommand("/usr/bin/import -window root " + unixPngPath, 30000) == 0;
+}
+
+std::string ReadTextInPicture(const std::string& unixPngPath, int x, int y, int width, int height,
+                              const std::string& language) {
+    // Cut the region and enlarge it: tesseract reads small screen fonts better so.
+    std::string region = unixPngPath + ".region.png";
+    char geometry[64];
+    snprintf(geometry, sizeof geometry, "%dx%d+%d+%d", width, height, x, y);
+    if (RunUnixCommand("/usr/bin/convert " + unixPngPath + " -crop " + geometry +
+                           " +repage -resize 300% -colorspace Gray " + region,
+                       30000) != 0)
+        return "";
+    std::string base = unixPngPath + ".ocr";
+    if (RunUnixCommand("/usr/bin/tesseract " + region + " " + base + " -l " + language + " 2>/dev/null", 60000) != 0)
+        return "";
+    FILE* f = fopen(WindowsPathOfUnix(base + ".txt").c_str(), "rb");
+    if (!f) return "";
+    std::string text;
+    char block[4096];
+    size_t got;
+    while ((got = fread(block, 1, sizeof block, f)) > 0) text.append(block, got);
+    fclose(f);
+    return text;
+}
+
+std::string MessageBoxText(HWND box) { return ControlText(box, 0xFFFF); }

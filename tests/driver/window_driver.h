@@ -10,8 +10,9 @@ struct DrivenProgram {
     bool running = false;
 };
 
-// Starts exePath with workDir as its current folder.
-bool StartProgram(const std::string& exePath, const std::string& workDir, DrivenProgram* program);
+// Starts exePath (with arguments) with workDir as its current folder.
+bool StartProgram(const std::string& exePath, const std::string& workDir, DrivenProgram* program,
+                  const std::string& arguments = "");
 // Exit code, or -1 if it did not end within timeoutMs.
 long WaitForExit(DrivenProgram* program, int timeoutMs);
 // Ends the program if it still runs and releases its handles.
@@ -35,6 +36,25 @@ struct ClientSize {
     int width, height;
 };
 ClientSize WindowSize(HWND window);
+
+// Takes over a program started by someone else (explorer /desktop=...) from
+// one of its windows.
+bool AttachToWindowProcess(HWND window, DrivenProgram* program);
+
+// Makes this thread see the windows of a Wine virtual desktop (explorer
+// /desktop=NAME,WxH); call before the thread creates any window.
+bool JoinDesktop(const std::string& name, int timeoutMs);
+
+// Runs a Unix program (Wine starts ELF files too) and waits for it; its exit
+// code, or -1.
+long RunUnixCommand(const std::string& commandLine, int timeoutMs);
+// The X root window as PNG (ImageMagick's import), at a Unix path.
+bool SaveXScreenshot(const std::string& unixPngPath);
+// Text that tesseract reads in a region of a PNG (Unix paths); "" on failure.
+std::string ReadTextInPicture(const std::string& unixPngPath, int x, int y, int width, int height,
+                              const std::string& language = "eng");
+// The text of a message box (its static control).
+std::string MessageBoxText(HWND box);
 
 // The whole screen as a 24-bit BMP file.
 bool SaveScreenshot(const std::string& bmpPath);

@@ -9,6 +9,9 @@ if [ "${1:-}" = "--screen" ]; then screen=$2; shift 2; fi
 session=$(mktemp -d /tmp/vellora-wine.XXXXXX)
 export WINEPREFIX="$session/prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINE=/usr/lib/wine/wine64 WINESERVER=/usr/lib/wine/wineserver
+# No Mono or Gecko: their installers would ask and wait (the browser engine
+# behind Iexplore.exe among them).
+export WINEDLLOVERRIDES="mscoree=;mshtml="
 xvfb_pid=""
 
 cleanup() {
@@ -28,8 +31,8 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
 export DISPLAY=":$display"
 
-# New prefix without the Mono and Gecko installers (they would ask and wait).
-WINEDLLOVERRIDES="mscoree=;mshtml=" "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+# A new prefix.
+"$WINE" wineboot -i </dev/null >/dev/null 2>&1
 # Persistent server, then a warm-up with stdio detached: Wine's helper
 # processes must not inherit the caller's pipes.
 "$WINESERVER" -p </dev/null >/dev/null 2>&1

@@ -1,0 +1,115 @@
+// A fresh copy of the program folder for one test, so the test can change
+// its configuration and pictures; and the reader started from it.
+#pragma once
+#include <windows.h>
+
+#include <stdint.h>
+#include <string.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "window_driver.h"
+
+const char kReaderTitle[] = "Vellora (Holy Qur'an)";
+
+class ReaderFolder {
+public:
+    explicit ReaderFolder(const std::string& name) {
+        char temp[MAX_PATH];
+        GetTempPathA(sizeof temp, temp);
+        path_ = std::filesystem::path(temp) / name;
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+        std::filesystem::copy(VELLORA_PROGRAM_DIR, path_, std::filesystem::copy_options::recursive);
+    }
+    ~ReaderFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string Path() const { return path_.string(); }
+    std::string File(const std::string& relative) const { return (path_ / relative).string(); }
+    void Write(const std::string& relative, const std::string& bytes) const {
+        std::ofstream out(path_ / relative, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    std::string Read(const std::string& relative) const {
+        std::ifstream in(path_ / relative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void Remove(const std::string& relative) const { std::filesystem::remove(path_ / relative); }
+
+    // The configuration with a 32-bit field changed.
+    void SetSettingsInt(size_t offset, int32_t value) const {
+        std::string cfg = Read("vellora.cfg");
+        memcpy(&cfg[offset], &value, 4);
+        Write("vellora.cfg", cfg);
+    }
+    void SetSettingsText(size_t offset, const std::string& text) const {
+        std::string cfg = Read("vellora.cfg");
+        memcpy(&cfg[offset], text.c_str(), text.size() + 1);
+        Write("vellora.cfg", cfg);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline int32_t Int32At(const std::string& bytes, size_t offset) {
+    int32_t value = 0;
+    if (offset + 4 <= bytes.size()) memcpy(&value, bytes.data() + offset, 4);
+    return value;
+}
+
+// Offsets of the configuration fields the tests touch.
+enum SettingsOffset {
+    kSlot1File = 0, kSlot1Language = 100, kSlot2File = 200, kAskResolution = 401, kPageAnimation = 405,
+    kBeginningSound = 413, kAnimationDelay = 417, kCurrentPage = 425, kPreviousPage = 429, kPageImage = 1017,
+    kFirstPageImage = 1273, kBookClosed = 1531, kDoubleMode = 1539,
+};
+
+// A Unix folder for screenshots and OCR output, and its name under Wine.
+inline std::string UnixOutput(const std::string& name) { return std::string(VELLORA_TEST_OUTPUT_UNIX) + "/" + name; }
+
+// Waits for the reader's main window and returns it shown.
+inline HWND WaitForReader(const DrivenProgram& reader, int timeoutMs = 60000) {
+    for (int waited = 0; waited <= timeoutMs; waited += 100) {
+        HWND main = FindWindowA(kReaderTitle, kReaderTitle);
+        if (main && IsWindowVisible(main)) return main;
+        if (WaitForSingleObject(reader.process.hProcess, 0) == WAIT_OBJECT_0) return 0;
+        Sleep(100);
+    }
+    return 0;
+}
+
+// A message box of the reader (caption = title or the given one).
+inline HWND WaitForMessageBox(const DrivenProgram& reader, const char* caption = kReaderTitle, int timeoutMs = 30000) {
+    return WaitForWindow("#32770", caption, timeoutMs, &reader);
+}
+
+// Presses a button of a message box and waits until the box is gone.
+inline void AnswerBox(HWND box, int button = IDOK) {
+    PressButton(box, button);
+    for (int i = 0; i < 100 && IsWindow(box); i++) Sleep(50);
+}
+
+// Waits for the reader's main window, answering OK to every message box it
+// shows on the way; their texts are collected in order.
+inline HWND WaitForReaderAnswering(const DrivenProgram& reader, std::vector<std::string>* texts,
+                                   int timeoutMs = 60000) {
+    for (int waited = 0; waited <= timeoutMs; waited += 100) {
+        HWND box = WaitForWindow("#32770", nullptr, 0, &reader);
+        if (box) {
+            texts->push_back(MessageBoxText(box));
+            AnswerBox(box);
+            continue;
+        }
+        HWND main = FindWindowA(kReaderTitle, kReaderTitle);
+        if (main && IsWindowVisible(main)) return main;
+        if (WaitForSingleObject(reader.process.hProcess, 0) == WAIT_OBJECT_0) return 0;
+        Sleep(100);
+    }
+    return 0;
+}
