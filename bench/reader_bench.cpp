@@ -99,7 +99,7 @@ void PrepareSpread(const std::string& folder) {
     ScreenBitsPerPixel = GetDeviceCaps(screen, BITSPIXEL);
     ReleaseDC(0, screen);
     SetShippedSettings();
-    PageNumberFont = CreateFontA(15, 5, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
+    PageNumberFont = CreateFontA(15, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
     SetupTextFonts();
     if (!AllocateBookText()) exit(1);
     HDC dc = GetDC(MainWindow);

@@ -94,7 +94,9 @@ void WaitPumping(int milliseconds) {
 void CreateSharedObjects() {
     MenuFont = CreateFontA(13, 0, 0, 0, 400, 0, 0, 0, 162, 0, 0, 0, 0, "Verdana");
     LoadingFont = CreateFontA(18, 7, 0, 0, 700, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
-    PageNumberFont = CreateFontA(15, 5, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
+    // Height 15 in the face's own proportions: squeezed to width 5, a scalable
+    // face loses the strokes of its digits at this size.
+    PageNumberFont = CreateFontA(15, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
     SoundBarFont = CreateFontA(13, 5, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
     DialogEditBrush = CreateSolidBrush(kDialogEditColour);
     PrayerRedBrush = CreateSolidBrush(0xFF0000);

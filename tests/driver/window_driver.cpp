@@ -272,3 +272,61 @@ std::string ReadTextInPicture(const std::string& unixPngPath, int x, int y, int 
 }
 
 std::string MessageBoxText(HWND box) { return ControlText(box, 0xFFFF); }
+
+bool ScreenShowsText(HFONT font, const std::string& text, RECT area) {
+    // The text as GDI draws it, black on white.
+    HDC dc = CreateCompatibleDC(0);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SIZE size;
+    GetTextExtentPoint32A(dc, text.c_str(), (int)text.size(), &size);
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = size.cx;
+    header.biHeight = -size.cy;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    void* bits = 0;
+    HBITMAP bitmap = CreateDIBSection(dc, (BITMAPINFO*)&header, DIB_RGB_COLORS, &bits, 0, 0);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    PatBlt(dc, 0, 0, size.cx, size.cy, WHITENESS);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, 0);
+    TextOutA(dc, 0, 0, text.c_str(), (int)text.size());
+    GdiFlush();
+    int templateStride = ((size.cx * 3 + 3) / 4) * 4;
+    std::vector<int> dark, light;   // offsets y * 65536 + x of the template's pixels
+    for (int y = 0; y < size.cy; y++)
+        for (int x = 0; x < size.cx; x++) {
+            const unsigned char* p = (const unsigned char*)bits + y * templateStride + 3 * x;
+            (p[0] + p[1] + p[2] < 3 * 128 ? dark : light).push_back(y * 65536 + x);
+        }
+    SelectObject(dc, oldBitmap);
+    SelectObject(dc, oldFont);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    if (dark.empty()) return false;
+
+    std::vector<unsigned char> screen;
+    BITMAPINFOHEADER screenHeader;
+    if (!GrabScreen(&screen, &screenHeader)) return false;
+    int stride = ((screenHeader.biWidth * 3 + 3) / 4) * 4;
+    auto brightness = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= screenHeader.biWidth || y >= screenHeader.biHeight) return -1;
+        const unsigned char* p = &screen[(screenHeader.biHeight - 1 - y) * stride + 3 * x];
+        return (p[0] + p[1] + p[2]) / 3;
+    };
+    for (int top = area.top; top + size.cy <= area.bottom; top++)
+        for (int left = area.left; left + size.cx <= area.right; left++) {
+            bool match = true;
+            for (int offset : dark) {
+                int b = brightness(left + (offset & 0xFFFF), top + (offset >> 16));
+                if (b < 0 || b > 100) { match = false; break; }
+            }
+            for (size_t i = 0; match && i < light.size(); i++) {
+                int b = brightness(left + (light[i] & 0xFFFF), top + (light[i] >> 16));
+                if (b < 150) match = false;
+            }
+            if (match) return true;
+        }
+    return false;
+}

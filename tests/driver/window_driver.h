@@ -53,6 +53,10 @@ bool SaveXScreenshot(const std::string& unixPngPath);
 // Text that tesseract reads in a region of a PNG (Unix paths); "" on failure.
 std::string ReadTextInPicture(const std::string& unixPngPath, int x, int y, int width, int height,
                               const std::string& language = "eng");
+// Whether the screen shows text drawn in font in black on a light ground
+// somewhere inside area (screen coordinates), pixel for pixel.
+bool ScreenShowsText(HFONT font, const std::string& text, RECT area);
+
 // The text of a message box (its static control).
 std::string MessageBoxText(HWND box);
 
