@@ -6,8 +6,9 @@ const int kCaptionX = 200, kCaptionY = 529;
 const int kBlockTop = 557, kBlockBottom = 579, kBlockWidth = 3;
 }  // namespace
 
-GdiBookSurface::GdiBookSurface(HDC dc, HFONT textFont)
-    : dc_(dc), previousFont_((HFONT)SelectObject(dc, textFont)), loadingFont_(0), finished_(false) {}
+GdiBookSurface::GdiBookSurface(HDC dc, HFONT textFont, HDC progressDc)
+    : dc_(dc), progressDc_(progressDc ? progressDc : dc), previousFont_((HFONT)SelectObject(dc, textFont)),
+      loadingFont_(0), finished_(false) {}
 
 GdiBookSurface::~GdiBookSurface() { Finish(); }
 
@@ -25,19 +26,19 @@ void GdiBookSurface::DrawProgressCaption(const char* caption) {
     if (!loadingFont_)
         loadingFont_ = CreateFontA(18, 7, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0,
                                    VARIABLE_PITCH | FF_SWISS, 0);
-    HFONT textFont = (HFONT)SelectObject(dc_, loadingFont_);
-    int oldMode = SetBkMode(dc_, TRANSPARENT);
-    COLORREF oldColour = SetTextColor(dc_, kProgressColour);
-    TextOutA(dc_, kCaptionX, kCaptionY, caption, lstrlenA(caption));
-    SetTextColor(dc_, oldColour);
-    SetBkMode(dc_, oldMode);
-    SelectObject(dc_, textFont);
+    HFONT oldFont = (HFONT)SelectObject(progressDc_, loadingFont_);
+    int oldMode = SetBkMode(progressDc_, TRANSPARENT);
+    COLORREF oldColour = SetTextColor(progressDc_, kProgressColour);
+    TextOutA(progressDc_, kCaptionX, kCaptionY, caption, lstrlenA(caption));
+    SetTextColor(progressDc_, oldColour);
+    SetBkMode(progressDc_, oldMode);
+    SelectObject(progressDc_, oldFont);
 }
 
 void GdiBookSurface::DrawProgressBlock(int x) {
     RECT block = {x, kBlockTop, x + kBlockWidth, kBlockBottom};
     HBRUSH brush = CreateSolidBrush(kProgressColour);
-    FillRect(dc_, &block, brush);
+    FillRect(progressDc_, &block, brush);
     DeleteObject(brush);
 }
 

@@ -7,8 +7,11 @@
 
 class GdiBookSurface : public BookSurface {
 public:
-    // textFont is selected for the load; the previous font comes back in Finish.
-    GdiBookSurface(HDC dc, HFONT textFont);
+    // textFont is selected for the load; the previous font comes back in
+    // Finish. The progress goes to progressDc when one is given (the text is
+    // then measured on dc, typically a memory context, which is much faster
+    // than measuring on a window).
+    GdiBookSurface(HDC dc, HFONT textFont, HDC progressDc = 0);
     ~GdiBookSurface();
     int CharHeight() override;
     int TextWidth(const char* text, int length) override;
@@ -18,6 +21,7 @@ public:
 
 private:
     HDC dc_;
+    HDC progressDc_;
     HFONT previousFont_;
     HFONT loadingFont_;
     bool finished_;
