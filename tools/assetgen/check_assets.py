@@ -7,8 +7,10 @@ Reads every file that make_assets.py writes and checks its format the way the
 reader and the resource compiler will read it: BMP headers (sizes, bit depth,
 colour table, pixel offset, file size), WAV chunks (PCM format, duration, level),
 ICO/CUR directories and the images they point to. A few checks look at the
-pixels: the page's text area must stay light and plain, and the loading screen
-must stay dark where the progress is drawn. Exits 1 when anything is wrong.
+pixels: the page's text area must stay light and plain, the loading screen
+must stay dark where the progress is drawn, the menu entry pictures share their
+background and the toolbar images keep their margin of button face and differ
+from each other. Exits 1 when anything is wrong.
 """
 
 import argparse
@@ -23,6 +25,14 @@ VGA16 = [
     (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
     (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
 ]
+
+# The menu entry pictures (bitmap resource ids) and the toolbar strip.
+MENU_PICTURE_IDS = [1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1010, 1020, 1021, 1022, 1024, 1025,
+                    1026, 1029, 1030, 1031, 1032, 1033, 1035, 1037, 1038, 1039, 1050, 1051, 1060, 1061, 1065]
+MENU_BACKGROUND = 8      # colour-table entry that Recolour16 turns into the button face
+TOOLBAR_FACE = 7         # 192 grey, which the toolbar maps to the button face
+TOOLBAR_BUTTON = 34
+TOOLBAR_IMAGES = 17
 
 problems = []
 
@@ -89,6 +99,12 @@ def read_bmp(path, name):
     b.pixels = data[offset:offset + stride * h]
     b.data = data
     return b
+
+
+def bmp_index(b, x, y):
+    """Colour-table index of pixel (x, y) of a 4-bit picture, y counted from the top."""
+    v = b.pixels[(b.h - 1 - y) * b.stride + x // 2]
+    return (v >> 4) if x % 2 == 0 else (v & 15)
 
 
 def bmp_pixel(b, x, y):
@@ -164,6 +180,75 @@ def check_pattern(path, name):
     used = set(bmp_pixel(b, x, y) for y in range(8) for x in range(8))
     expect(name, all(luma(c) >= 150 for c in used), "pattern is not light")
     expect(name, len(used) >= 2, "pattern is a flat colour")
+
+
+def read_vga16_bmp(path, name, w, h):
+    """A 16-colour picture of the given size with the 16 VGA colours; None when not."""
+    b = read_bmp(path, name)
+    if b is None:
+        return None
+    if not expect(name, (b.w, b.h, b.bpp) == (w, h, 4),
+                  "%dx%d at %d bits, expected %dx%d at 4" % (b.w, b.h, b.bpp, w, h)):
+        return None
+    expect(name, b.clr_used in (0, 16), "colour table of %d entries, expected 16" % b.clr_used)
+    expect(name, b.palette == VGA16, "colour table is not the 16 VGA colours in their standard order")
+    return b
+
+
+def check_menu_picture(path, name):
+    b = read_vga16_bmp(path, name, 16, 16)
+    if b is None:
+        return
+    used = set(bmp_index(b, x, y) for y in range(16) for x in range(16))
+    expect(name, len(used) >= 3, "picture is blank (%d colours)" % len(used))
+    # the background shows along the edge of every picture (the menu copies the
+    # picture as it is, so the background must be the one that becomes the face)
+    edge = [(x, y) for x in range(16) for y in (0, 15)] + [(x, y) for y in range(1, 15) for x in (0, 15)]
+    on_edge = sum(1 for (x, y) in edge if bmp_index(b, x, y) == MENU_BACKGROUND)
+    expect(name, on_edge >= 20, "only %d of the 60 edge pixels are the common background (entry %d)"
+           % (on_edge, MENU_BACKGROUND))
+    background = sum(1 for y in range(16) for x in range(16) if bmp_index(b, x, y) == MENU_BACKGROUND)
+    expect(name, 24 <= background <= 200, "%d background pixels: drawing too small or too big" % background)
+
+
+def check_toolbar(path, name):
+    b = read_vga16_bmp(path, name, 760, TOOLBAR_BUTTON)
+    if b is None:
+        return
+    images = []
+    for k in range(TOOLBAR_IMAGES):
+        x0 = k * TOOLBAR_BUTTON
+        img = tuple(tuple(bmp_index(b, x0 + x, y) for x in range(TOOLBAR_BUTTON)) for y in range(TOOLBAR_BUTTON))
+        label = "%s image %d" % (name, k)
+        used = set(v for row in img for v in row)
+        expect(label, len(used) >= 3, "image is blank (%d colours)" % len(used))
+        rim = img[0] + img[-1] + tuple(row[0] for row in img) + tuple(row[-1] for row in img)
+        expect(label, all(v == TOOLBAR_FACE for v in rim),
+               "no one-pixel margin of button face (entry %d)" % TOOLBAR_FACE)
+        drawn = sum(1 for row in img for v in row if v != TOOLBAR_FACE)
+        expect(label, drawn >= 150, "only %d pixels drawn" % drawn)
+        images.append(img)
+    for i in range(len(images)):
+        for j in range(i + 1, len(images)):
+            differ = sum(1 for y in range(TOOLBAR_BUTTON) for x in range(TOOLBAR_BUTTON)
+                         if images[i][y][x] != images[j][y][x])
+            expect(name, differ >= 100, "images %d and %d are nearly the same (%d pixels differ)" % (i, j, differ))
+    # unused slots (and the part of a slot at the right end) stay plain face
+    for x in range(TOOLBAR_IMAGES * TOOLBAR_BUTTON, b.w):
+        if any(bmp_index(b, x, y) != TOOLBAR_FACE for y in range(b.h)):
+            fail(name, "unused slots are not plain button face (column %d)" % x)
+            break
+
+
+def check_checkmark(path, name):
+    check_icon_file(path, name, 1, [(16, 16)])
+    with open(path, "rb") as f:
+        data = f.read()
+    count = struct.unpack_from("<H", data, 4)[0]
+    for k in range(count):
+        w, h, ncol, _, _, _, size, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * k)
+        bpp = struct.unpack_from("<H", data, offset + 14)[0]
+        expect("%s image %d" % (name, k), bpp in (4, 8), "%d bits per pixel, expected 4 or 8" % bpp)
 
 
 # ---------------------------------------------------------------------------
@@ -307,6 +392,10 @@ def main():
     for k in range(1, 6):
         checks.append((os.path.join(res, "cursor%d.cur" % k),
                        lambda p, n: check_icon_file(p, n, 2, [(32, 32)])))
+    for pid in MENU_PICTURE_IDS:
+        checks.append((os.path.join(res, "menu%d.bmp" % pid), check_menu_picture))
+    checks.append((os.path.join(res, "checkmark.ico"), check_checkmark))
+    checks.append((os.path.join(res, "toolbar102.bmp"), check_toolbar))
     for path, check in checks:
         name = os.path.relpath(path, out)
         if not os.path.isfile(path):

@@ -9,6 +9,9 @@ writes below the output folder:
     zvjezde.bmp                 800 x 600, 8 bits with colour table (loading screen)
     sound/auzbillh.wav, sBook.wav, sList.wav   16-bit mono PCM cues (synthesised with sox)
     resources/cursor1..5.cur, appicon.ico, sounds.ico, underlines.ico, pattern4000.bmp
+    resources/menu1000.bmp ... menu1065.bmp   16 x 16, 16 colours (menu entry pictures)
+    resources/checkmark.ico     16 x 16 and 32 x 32, 16 colours (checked menu entries)
+    resources/toolbar102.bmp    760 x 34, 16 colours (34 x 34 toolbar button images)
 
 Everything is drawn here from numbers: the only outside tools are sox (sound
 synthesis) and ImageMagick's convert (only to rasterise the cover title with a
@@ -25,6 +28,11 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+
+import menu_pictures  # noqa: E402  (the menu and toolbar pictures, drawn in their own module)
+
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 
 # ---------------------------------------------------------------------------
@@ -1521,6 +1529,22 @@ def make_pattern():
 
 
 # ---------------------------------------------------------------------------
+# Menu entry pictures, menu check mark, toolbar strip (drawn in menu_pictures.py)
+# ---------------------------------------------------------------------------
+
+
+def make_menu_pictures(res):
+    for pid in menu_pictures.MENU_PICTURE_IDS:
+        write(os.path.join(res, "menu%d.bmp" % pid), bmp_bytes(16, 16, 4, menu_pictures.menu_picture_rows(pid), VGA16))
+    entries = []
+    for (size, rows, mask) in menu_pictures.checkmark_images():
+        entries.append((size, size, 16, 1, 4, icon_image_bytes(size, size, 4, rows, mask, VGA16)))
+    write(os.path.join(res, "checkmark.ico"), icon_file_bytes(1, entries))
+    rows = menu_pictures.toolbar_rows()
+    write(os.path.join(res, "toolbar102.bmp"), bmp_bytes(len(rows[0]), len(rows), 4, rows, VGA16))
+
+
+# ---------------------------------------------------------------------------
 # Entry point
 # ---------------------------------------------------------------------------
 
@@ -1560,6 +1584,7 @@ def main():
     write(os.path.join(res, "sounds.ico"), icon_images(draw_sound_icon))
     write(os.path.join(res, "underlines.ico"), icon_images(draw_underlines_icon))
     write(os.path.join(res, "pattern4000.bmp"), make_pattern())
+    make_menu_pictures(res)
 
     check = os.path.join(HERE, "check_assets.py")
     return subprocess.run([sys.executable, check, "--out", out]).returncode
