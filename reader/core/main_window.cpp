@@ -16,8 +16,10 @@
 #include "display_mode.h"
 #include "error_box.h"
 #include "gdi_book_surface.h"
+#include "jump_dialogs.h"
+#include "menu_bar.h"
+#include "navigation.h"
 #include "options_dialog.h"
-#include "page_turn_steps.h"
 #include "page_view.h"
 #include "settings.h"
 #include "small_dialogs.h"
@@ -30,7 +32,6 @@ const char kAppPathsKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App P
 enum { kWindowWidth = 808, kWindowHeight = 608, kBeginningSoundWaitMs = 5000 };
 
 HWND LoadingScreen;
-TurnSteps StepTable;
 
 // --- Program folder and settings ------------------------------------------
 
@@ -128,11 +129,13 @@ int LoadBookOnLoadingScreen(HWND window) {
     HDC dc = GetDC(surfaceWindow);
     // The progress is drawn relative to the loading picture's corner.
     SetViewportOrgEx(dc, (ScreenWidth - 800) / 2, (ScreenHeight - 600) / 2, 0);
+    HDC measure = CreateCompatibleDC(dc);
     int result;
     {
-        GdiBookSurface surface(dc, TextFont);
+        GdiBookSurface surface(measure, TextFont, dc);
         result = LoadBook(surface);
     }
+    DeleteDC(measure);
     ReleaseDC(surfaceWindow, dc);
     if (result == kLoadDone) return 1;
     RemoveLoadingScreen(LoadingScreen);
@@ -169,9 +172,12 @@ LRESULT OnCreate(HWND window, UINT, WPARAM, LPARAM) {
     }
     if (Settings.BookClosed) CurrentPage = PreviousPage = 0;
     CreateSharedObjects();
+    BuildMenu(window);
+    SetupMenuLook(window);
+    CreateMainToolbar(window);
     if (Settings.BeginningSound) PlayCue(window, kCueBeginning, kCueOpen);
     SetupTextFonts();
-    BuildTurnSteps(AnimationSpeed, &StepTable);
+    RebuildTurnSteps();
     if (!AllocateBookText()) {
         ErrorBox(window, kErrorNoMemory, 0, kExitProgram);
         return 0;
@@ -185,6 +191,10 @@ LRESULT OnCreate(HWND window, UINT, WPARAM, LPARAM) {
     DrawFirstSpread();
     RemoveLoadingScreen(LoadingScreen);
     LoadingScreen = 0;
+    HMENU menu = GetMenu(window);
+    CheckMenuItem(menu, 50600, MF_CHECKED);
+    CheckMenuItem(menu, 50201, Settings.SoundBarShown ? MF_CHECKED : MF_UNCHECKED);
+    CheckMenuItem(menu, 50200, ToolbarShown ? MF_CHECKED : MF_UNCHECKED);
     POINT at = NormalWindowPosition();
     SetWindowPos(window, 0, at.x, at.y, kWindowWidth, kWindowHeight, SWP_NOZORDER | SWP_SHOWWINDOW);
     return 0;
@@ -192,15 +202,14 @@ LRESULT OnCreate(HWND window, UINT, WPARAM, LPARAM) {
 
 LRESULT OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam);
 
-LRESULT OnSize(HWND window, UINT, WPARAM wParam, LPARAM) {
+LRESULT OnSize(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (Toolbar) SendMessageA(Toolbar, message, wParam, lParam);
     if (wParam == SIZE_MINIMIZED) {
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         return 0;
     }
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    RECT client;
-    GetClientRect(window, &client);
-    UpdateBookPosition(client);
+    UpdateBookPosition(BookArea(window));
     return 0;
 }
 
@@ -216,17 +225,11 @@ LRESULT OnClose(HWND window, UINT, WPARAM, LPARAM) {
     return 0;
 }
 
-LRESULT OnNotify(HWND, UINT, WPARAM, LPARAM) { return 0; }
-
 LRESULT OnSetFocus(HWND window, UINT, WPARAM, LPARAM) {
     SetFocus(window);
     ReleaseCapture();
     return 0;
 }
-
-// Page turning and underlining come with navigation; until then the mouse
-// and the turn timer do nothing.
-LRESULT OnIdleInput(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
 LRESULT OnPaint(HWND window, UINT, WPARAM, LPARAM) {
     PAINTSTRUCT paint;
@@ -238,29 +241,31 @@ LRESULT OnPaint(HWND window, UINT, WPARAM, LPARAM) {
 
 LRESULT OnDrawItem(HWND, UINT, WPARAM, LPARAM lParam) {
     const DRAWITEMSTRUCT* item = (const DRAWITEMSTRUCT*)lParam;
-    if (item->CtlType == ODT_STATIC) DrawLoadingScreen(item);
+    if (!DrawMenuItem(item) && item->CtlType == ODT_STATIC) DrawLoadingScreen(item);
     return TRUE;
 }
 
-LRESULT OnMeasureItem(HWND, UINT, WPARAM, LPARAM) { return TRUE; }
-
-LRESULT OnSysColourChange(HWND, UINT, WPARAM, LPARAM) { return 0; }
+LRESULT OnSysColourChange(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    SetupMenuLook(window);
+    if (Toolbar) SendMessageA(Toolbar, message, wParam, lParam);
+    return 0;
+}
 
 const MessageMapEntry kMainMessages[] = {
     {WM_CREATE, OnCreate},
     {WM_COMMAND, OnCommand},
     {WM_SIZE, OnSize},
     {WM_CLOSE, OnClose},
-    {WM_NOTIFY, OnNotify},
+    {WM_NOTIFY, OnToolbarNotify},
     {WM_SETFOCUS, OnSetFocus},
-    {WM_TIMER, OnIdleInput},
-    {WM_LBUTTONDOWN, OnIdleInput},
-    {WM_MOUSEMOVE, OnIdleInput},
-    {WM_LBUTTONUP, OnIdleInput},
-    {WM_RBUTTONDOWN, OnIdleInput},
+    {WM_TIMER, OnTurnTimer},
+    {WM_LBUTTONDOWN, OnLeftButtonDown},
+    {WM_MOUSEMOVE, OnMouseMoveOrUp},
+    {WM_LBUTTONUP, OnMouseMoveOrUp},
+    {WM_RBUTTONDOWN, OnRightButtonDown},
     {WM_PAINT, OnPaint},
     {WM_DRAWITEM, OnDrawItem},
-    {WM_MEASUREITEM, OnMeasureItem},
+    {WM_MEASUREITEM, OnMeasureMenuItem},
     {WM_SYSCOLORCHANGE, OnSysColourChange},
     {MM_MCINOTIFY, OnCueFinished},
     {WM_DISPLAYCHANGE, OnDisplayChange},
@@ -286,9 +291,9 @@ const CommandMapEntry kMainCommands[] = {
     {50000, OnLaterCommand}, {50001, OnLaterCommand}, {50002, OnLaterCommand}, {50003, OnOptionsCommand},
     {50004, OnLaterCommand}, {50005, OnLaterCommand}, {50006, OnLaterCommand}, {50007, OnExit},
     {50100, OnLaterCommand}, {50101, OnLaterCommand}, {50102, OnLaterCommand}, {50103, OnLaterCommand},
-    {50104, OnLaterCommand}, {50105, OnLaterCommand}, {50200, OnLaterCommand}, {50201, OnLaterCommand},
+    {50104, OnLaterCommand}, {50105, OnLaterCommand}, {50200, OnToolbarToggle}, {50201, OnLaterCommand},
     {50202, OnGodNamesCommand}, {50300, OnLaterCommand}, {50301, OnLaterCommand}, {50302, OnLaterCommand},
-    {50303, OnLaterCommand}, {50400, OnLaterCommand}, {50401, OnLaterCommand}, {50402, OnLaterCommand},
+    {50303, OnLaterCommand}, {50400, OnJumpToPageCommand}, {50401, OnChaptersCommand}, {50402, OnLaterCommand},
     {50403, OnLaterCommand}, {50410, OnLaterCommand}, {50500, OnLaterCommand}, {50501, OnLaterCommand},
     {50502, OnLaterCommand}, {50503, OnLaterCommand}, {50504, OnLaterCommand}, {50600, OnViewCommand},
     {50601, OnViewCommand}, {50602, OnViewCommand}, {50700, OnAboutCommand}, {50701, OnHelpTopics},

@@ -6,6 +6,7 @@
 #include "app_state.h"
 #include "cues.h"
 #include "error_box.h"
+#include "navigation.h"
 #include "option_rules.h"
 #include "page_view.h"
 #include "settings.h"
@@ -76,6 +77,7 @@ LRESULT OnOk(HWND dialog, int, int, LPARAM) {
     Settings.PageSound = pageSound;
     Settings.AskBeforeResolutionChange = Checked(dialog, IDC_OPTION_ASK_RESOLUTION);
     Settings.SaveUnderlinesSilently = Checked(dialog, IDC_OPTION_SAVE_UNDERLINES);
+    RebuildTurnSteps();
     EndDialog(dialog, 1);
     DrawSpread();
     return TRUE;

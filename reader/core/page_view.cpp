@@ -8,6 +8,7 @@
 #include "app_state.h"
 #include "book_text.h"
 #include "error_box.h"
+#include "navigation.h"
 #include "page_picture.h"
 #include "page_turn_steps.h"
 #include "pictora.h"
@@ -15,6 +16,7 @@
 #include "text_fonts.h"
 
 Picture BookPicture;
+Picture RightPagePicture, LeftPagePicture;
 int BookX, BookY;
 int LinePositions[2][kPositionTableSize];
 int BookIsClosed;
@@ -31,8 +33,7 @@ struct PictureHeader {
 };
 
 PictureHeader PageHeader, FirstPageHeader;
-Picture RightPage, LeftPage;               // the page picture and its mirror image
-unsigned char *RightPageClean, *LeftPageClean, *BookClean;
+unsigned char *RightPageClean, *LeftPageClean, *BookClean, *FrameBackground;
 unsigned char* FirstPagePixels;
 HPALETTE PagePalette, FirstPagePalette;
 
@@ -122,23 +123,24 @@ void InstallPagePicture(unsigned char* pixels) {
     DeletePalette(&PagePalette);
     SetUpHeader(PageHeader, kPageWidth, kPageHeight);
     PagePalette = TreatColours(PageHeader, pixels, Settings.ImageColourMode[0]);
-    memcpy(RightPage.bits, pixels, kPagePixelBytes);
-    MirrorPage(RightPage.bits, LeftPage.bits);
-    ComposeBook(LeftPage.bits, RightPage.bits, BookPicture.bits);
-    memcpy(RightPageClean, RightPage.bits, kPagePixelBytes);
-    memcpy(LeftPageClean, LeftPage.bits, kPagePixelBytes);
+    memcpy(RightPagePicture.bits, pixels, kPagePixelBytes);
+    MirrorPage(RightPagePicture.bits, LeftPagePicture.bits);
+    ComposeBook(LeftPagePicture.bits, RightPagePicture.bits, BookPicture.bits);
+    memcpy(RightPageClean, RightPagePicture.bits, kPagePixelBytes);
+    memcpy(LeftPageClean, LeftPagePicture.bits, kPagePixelBytes);
     memcpy(BookClean, BookPicture.bits, kBookPixelBytes);
 }
 
 bool AllocatePictures() {
     if (BookPicture.bitmap) return true;
-    bool ok = CreatePicture(BookPicture, kBookWidth, kPageHeight) && CreatePicture(RightPage, kPageWidth, kPageHeight) &&
-              CreatePicture(LeftPage, kPageWidth, kPageHeight);
+    bool ok = CreatePicture(BookPicture, kBookWidth, kPageHeight) && CreatePicture(RightPagePicture, kPageWidth, kPageHeight) &&
+              CreatePicture(LeftPagePicture, kPageWidth, kPageHeight);
     RightPageClean = (unsigned char*)malloc(kPagePixelBytes);
     LeftPageClean = (unsigned char*)malloc(kPagePixelBytes);
     BookClean = (unsigned char*)malloc(kBookPixelBytes);
+    FrameBackground = (unsigned char*)malloc(kBookPixelBytes);
     FirstPagePixels = (unsigned char*)malloc(kPagePixelBytes);
-    if (!ok || !RightPageClean || !LeftPageClean || !BookClean || !FirstPagePixels) return false;
+    if (!ok || !RightPageClean || !LeftPageClean || !BookClean || !FrameBackground || !FirstPagePixels) return false;
     // Until a page picture is read the pages are plain white.
     memset(RightPageClean, 0xFF, kPagePixelBytes);
     memset(LeftPageClean, 0xFF, kPagePixelBytes);
@@ -262,13 +264,14 @@ void LoadPagePictures(HWND owner) {
 
 void FreePagePictures(void) {
     DeletePicture(BookPicture);
-    DeletePicture(RightPage);
-    DeletePicture(LeftPage);
+    DeletePicture(RightPagePicture);
+    DeletePicture(LeftPagePicture);
     free(RightPageClean);
     free(LeftPageClean);
     free(BookClean);
+    free(FrameBackground);
     free(FirstPagePixels);
-    RightPageClean = LeftPageClean = BookClean = FirstPagePixels = 0;
+    RightPageClean = LeftPageClean = BookClean = FrameBackground = FirstPagePixels = 0;
     DeletePalette(&PagePalette);
     DeletePalette(&FirstPagePalette);
 }
@@ -359,7 +362,7 @@ void ShowOnWindow() {
 }  // namespace
 
 void DrawSpread(void) {
-    if (!BookLoaded || BookLoading || !BookPicture.bitmap) return;
+    if (!BookLoaded || BookLoading || !BookPicture.bitmap || TurnTimer) return;
     if (CurrentPage == 0 && Settings.BookClosed) {
         BookIsClosed = 1;
         ShowOnWindow();
@@ -405,10 +408,8 @@ void DrawClosedBook(HDC dc) {
         oldPalette = SelectPalette(dc, FirstPagePalette, FALSE);
         RealizePalette(dc);
     }
-    TurnSteps steps;
-    BuildTurnSteps(AnimationSpeed, &steps);
     if (FirstPagePixels)
-        SetDIBitsToDevice(dc, BookX + ClosedBookOffset(steps), BookY, kPageWidth, kPageHeight, 0, 0, 0, kPageHeight,
+        SetDIBitsToDevice(dc, BookX + ClosedBookOffset(TurnStepTable), BookY, kPageWidth, kPageHeight, 0, 0, 0, kPageHeight,
                           FirstPagePixels, (BITMAPINFO*)&FirstPageHeader, DIB_RGB_COLORS);
     if (oldPalette) SelectPalette(dc, oldPalette, FALSE);
     SetCursor(old);
@@ -475,4 +476,30 @@ void RemoveLoadingScreen(HWND screen) {
     free(LoadingPicture.pixels);
     LoadingPicture.pixels = 0;
     DeletePalette(&LoadingPalette);
+}
+
+void RestoreBookPicture(void) { memcpy(BookPicture.bits, BookClean, kBookPixelBytes); }
+void RestoreRightPagePicture(void) { memcpy(RightPagePicture.bits, RightPageClean, kPagePixelBytes); }
+void RestoreLeftPagePicture(void) { memcpy(LeftPagePicture.bits, LeftPageClean, kPagePixelBytes); }
+void PutFirstPageIntoLeftPicture(void) { memcpy(LeftPagePicture.bits, FirstPagePixels, kPagePixelBytes); }
+void SaveFrameBackground(void) { memcpy(FrameBackground, BookPicture.bits, kBookPixelBytes); }
+void RestoreFrameBackground(void) { memcpy(BookPicture.bits, FrameBackground, kBookPixelBytes); }
+
+void ShowBookShifted(HDC dc, int shift) {
+    if (shift > 0) {
+        RECT strip = {BookX, BookY, BookX + shift, BookY + kPageHeight};
+        FillRect(dc, &strip, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    }
+    PictureHeader h;
+    SetUpHeader(h, kBookWidth, kPageHeight);
+    SetDIBitsToDevice(dc, BookX + shift, BookY, kBookWidth - shift, kPageHeight, 0, 0, 0, kPageHeight,
+                      BookPicture.bits, (BITMAPINFO*)&h, DIB_RGB_COLORS);
+}
+
+void ShowFirstPage(HDC dc, int offset) {
+    RECT book = {BookX, BookY, BookX + kBookWidth, BookY + kPageHeight};
+    FillRect(dc, &book, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    if (FirstPagePixels)
+        SetDIBitsToDevice(dc, BookX + offset, BookY, kPageWidth, kPageHeight, 0, 0, 0, kPageHeight, FirstPagePixels,
+                          (BITMAPINFO*)&FirstPageHeader, DIB_RGB_COLORS);
 }

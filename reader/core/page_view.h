@@ -24,6 +24,8 @@ struct Picture {
 };
 
 extern Picture BookPicture;        // the open spread
+extern Picture RightPagePicture;   // the page picture: the turning right page
+extern Picture LeftPagePicture;    // its mirror image: the turning left page
 extern int BookX, BookY;           // where the book stands in the client area
 extern int LinePositions[2][kPositionTableSize];   // y of each drawn line, left and right side
 extern int BookIsClosed;
@@ -32,6 +34,18 @@ extern int BookIsClosed;
 // the book picture. Messages for bad files; the reader goes on without them.
 void LoadPagePictures(HWND owner);
 void FreePagePictures(void);
+
+// Clean copies for redraws and the frame background of a running turn.
+void RestoreBookPicture(void);
+void RestoreRightPagePicture(void);
+void RestoreLeftPagePicture(void);
+void PutFirstPageIntoLeftPicture(void);
+void SaveFrameBackground(void);
+void RestoreFrameBackground(void);
+// Shows the book picture shifted right by shift pixels, black to its left.
+void ShowBookShifted(HDC dc, int shift);
+// Shows the first-page picture alone at the given offset on black.
+void ShowFirstPage(HDC dc, int offset);
 
 void DrawPageText(Picture& target, int x, int y, int kind, int first, int end, int scriptIndex);
 // Redraws the open spread (or the closed book) and shows it.

@@ -1,0 +1,174 @@
+#include "jump_dialogs.h"
+
+#include <commctrl.h>
+#include <stdio.h>
+
+#include "../resources/resource_ids.h"
+#include "app_state.h"
+#include "book_text.h"
+#include "error_box.h"
+#include "navigation.h"
+#include "text_fonts.h"
+#include "window_dispatch.h"
+
+int ChapterOfPage(int page) {
+    for (int c = 0; c < kChapterCount; c++) {
+        int first = LinePage[ChapterStartLine[c]];
+        if (c == kChapterCount - 1) {
+            if (first <= page) return c;
+        } else if (first <= page && page < LinePage[ChapterStartLine[c + 1]]) {
+            return c;
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+// --- Jump to page ---------------------------------------------------------
+
+LRESULT OnGoInit(HWND dialog, UINT, WPARAM, LPARAM) {
+    SetDlgItemInt(dialog, IDC_GOPAGE_NUMBER, CurrentPage, FALSE);
+    HWND spin = GetDlgItem(dialog, IDC_GOPAGE_SPIN);
+    SendMessageA(spin, UDM_SETBUDDY, (WPARAM)GetDlgItem(dialog, IDC_GOPAGE_NUMBER), 0);
+    SendMessageA(spin, UDM_SETRANGE32, 2, PageCount);
+    SendMessageA(spin, UDM_SETPOS32, 0, CurrentPage);
+    return TRUE;
+}
+
+LRESULT OnGo(HWND dialog, int, int, LPARAM) {
+    BOOL error = FALSE;
+    int page = (int)SendDlgItemMessageA(dialog, IDC_GOPAGE_SPIN, UDM_GETPOS32, 0, (LPARAM)&error);
+    // Text that is not a page of the book goes to the last spread, as the
+    // control's out-of-range answer always did.
+    if (error || page > PageCount) page = PageCount;
+    if (page < 0) page = 0;
+    if (page != 0) page = page / 2 * 2;
+    if (page > PageCount - 2) page = PageCount - 2;
+    int old = CurrentPage;
+    EndDialog(dialog, 1);
+    CurrentPage = page;
+    GoToPage(old);
+    return TRUE;
+}
+
+LRESULT OnGoCancel(HWND dialog, int, int, LPARAM) {
+    EndDialog(dialog, 0);
+    return TRUE;
+}
+
+const CommandMapEntry kGoCommands[] = {{IDOK, OnGo}, {IDCANCEL, OnGoCancel}};
+const CommandMap kGoCommandMap = {MAP_SIZE(kGoCommands), kGoCommands, kFallbackNone};
+
+LRESULT OnGoCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
+    return DispatchCommandMap(kGoCommandMap, dialog, wParam, lParam);
+}
+
+const MessageMapEntry kGoMessages[] = {{WM_INITDIALOG, OnGoInit}, {WM_COMMAND, OnGoCommand}};
+const MessageMap kGoMessageMap = {MAP_SIZE(kGoMessages), kGoMessages, kFallbackNone};
+
+INT_PTR CALLBACK GoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DispatchMessageMap(kGoMessageMap, dialog, message, wParam, lParam);
+}
+
+// --- Chapters ---------------------------------------------------------------
+
+HIMAGELIST ChapterImages;
+
+LRESULT OnChaptersInit(HWND dialog, UINT, WPARAM, LPARAM) {
+    HWND list = GetDlgItem(dialog, IDC_CHAPTER_LIST);
+    RECT client;
+    GetClientRect(list, &client);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.cx = client.right - 16;
+    column.pszText = (char*)"The Qur'an - Sura name";
+    SendMessageA(list, LVM_INSERTCOLUMNA, 0, (LPARAM)&column);
+    ChapterImages = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
+    if (!ChapterImages) {
+        MessageBoxA(dialog, "Can't create image list", Title, MB_OK | MB_ICONSTOP);
+    } else {
+        ImageList_AddIcon(ChapterImages, (HICON)LoadImageA(AppInstance, "APPICON", IMAGE_ICON, 16, 16, 0));
+        SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)ChapterImages);
+    }
+    if (ScriptCharset != DEFAULT_CHARSET && ListFont) SendMessageA(list, WM_SETFONT, (WPARAM)ListFont, TRUE);
+    SendMessageA(list, LVM_SETITEMCOUNT, kChapterCount, 0);
+    int chapter = ChapterOfPage(CurrentPage);
+    LVITEMA state = {};
+    state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageA(list, LVM_SETITEMSTATE, chapter, (LPARAM)&state);
+    SendMessageA(list, LVM_ENSUREVISIBLE, chapter, FALSE);
+    return TRUE;
+}
+
+LRESULT OnChaptersNotify(HWND dialog, UINT, WPARAM, LPARAM lParam) {
+    NMHDR* header = (NMHDR*)lParam;
+    if (header->idFrom != IDC_CHAPTER_LIST) return 0;
+    if (header->code == LVN_GETDISPINFOA) {
+        NMLVDISPINFOA* info = (NMLVDISPINFOA*)lParam;
+        int c = info->item.iItem;
+        if ((info->item.mask & LVIF_TEXT) && c >= 0 && c < kChapterCount) {
+            const char* title = LineStore[ChapterStartLine[c]] ? LineStore[ChapterStartLine[c]] : "";
+            snprintf(info->item.pszText, info->item.cchTextMax, "%d. %s", c + 1, title);
+        }
+        if (info->item.mask & LVIF_IMAGE) info->item.iImage = 0;
+    } else if (header->code == NM_DBLCLK) {
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    }
+    return 0;
+}
+
+void EndChapters(HWND dialog, int result) {
+    if (ChapterImages) ImageList_Destroy(ChapterImages);
+    ChapterImages = 0;
+    EndDialog(dialog, result);
+}
+
+LRESULT OnChapterOk(HWND dialog, int, int, LPARAM) {
+    int c = (int)SendDlgItemMessageA(dialog, IDC_CHAPTER_LIST, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
+    if (c < 0 || c >= kChapterCount) return TRUE;
+    CurrentPage = LineTag[ChapterStartLine[c]] / 2 * 2;
+    EndChapters(dialog, 1);
+    GoToPage(PreviousPage);
+    return TRUE;
+}
+
+LRESULT OnChapterCancel(HWND dialog, int, int, LPARAM) {
+    EndChapters(dialog, 0);
+    return TRUE;
+}
+
+LRESULT OnChapterHelp(HWND, int, int, LPARAM) {
+    ShowHelp(1013);
+    return TRUE;
+}
+
+const CommandMapEntry kChapterCommands[] = {
+    {IDOK, OnChapterOk}, {IDCANCEL, OnChapterCancel}, {IDC_HELP_BUTTON, OnChapterHelp}};
+const CommandMap kChapterCommandMap = {MAP_SIZE(kChapterCommands), kChapterCommands, kFallbackNone};
+
+LRESULT OnChaptersCommandMessage(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
+    return DispatchCommandMap(kChapterCommandMap, dialog, wParam, lParam);
+}
+
+const MessageMapEntry kChapterMessages[] = {
+    {WM_COMMAND, OnChaptersCommandMessage}, {WM_INITDIALOG, OnChaptersInit}, {WM_NOTIFY, OnChaptersNotify}};
+const MessageMap kChapterMessageMap = {MAP_SIZE(kChapterMessages), kChapterMessages, kFallbackNone};
+
+INT_PTR CALLBACK ChaptersProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DispatchMessageMap(kChapterMessageMap, dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT OnJumpToPageCommand(HWND window, int, int, LPARAM) {
+    if (!BookLoaded || BookLoading || TurnTimer) return 0;
+    DialogBoxParamA(AppInstance, "IDD_GOPAGE", window, GoProc, 0);
+    return 0;
+}
+
+LRESULT OnChaptersCommand(HWND window, int, int, LPARAM) {
+    if (!BookLoaded || BookLoading || TurnTimer) return 0;
+    DialogBoxParamA(AppInstance, "IDD_CHAPTERS", window, ChaptersProc, 0);
+    return 0;
+}

@@ -1,0 +1,289 @@
+#include "menu_bar.h"
+
+#include <commctrl.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "app_state.h"
+#include "menu_records.h"
+#include "page_view.h"
+#include "pictora.h"
+
+HWND Toolbar;
+COLORREF MenuBackColour, HighlightStartColour, LightColour, DarkColour, Light3DColour;
+
+namespace {
+
+enum { kToolbarId = 500, kToolbarBitmap = 102, kToolbarImageSize = 34, kToolbarImageSlots = 26,
+       kCheckMarkIcon = 4001, kPictureSize = 16, kToolbarToggle = 50200 };
+
+MenuItem Items[kMaxMenuItems];
+int ItemCount;
+HFONT MeasureFont;
+HICON CheckMark;
+HBRUSH HighlightBrush, MenuBackBrush, Light3DBrush;
+
+const char kDescriptionFormat[] = "%s - Menu desciption:   %s";
+
+// Setting the caption redraws the frame and with it the menu bar, so it is
+// only set when it changes.
+void SetCaption(const char* text) {
+    char current[400];
+    GetWindowTextA(MainWindow, current, sizeof current);
+    if (strcmp(current, text) != 0) SetWindowTextA(MainWindow, text);
+}
+
+void DeleteIfAny(HGDIOBJ* object) {
+    if (*object) DeleteObject(*object);
+    *object = 0;
+}
+
+}  // namespace
+
+void BuildMenu(HWND window) {
+    HMENU old = GetMenu(window);
+    HMENU bar = CreateMenu();
+    SetMenu(window, bar);
+    if (old) DestroyMenu(old);
+    ItemCount = 0;
+    HRSRC found = FindResourceA(AppInstance, "RCDATA_TAVMENU", MAKEINTRESOURCEA(10));
+    HGLOBAL loaded = found ? LoadResource(AppInstance, found) : 0;
+    const void* bytes = loaded ? LockResource(loaded) : 0;
+    if (!bytes) return;   // no resource: the program runs without a menu
+    ItemCount = ParseMenuRecords(bytes, SizeofResource(AppInstance, found), Items, kMaxMenuItems);
+
+    HMENU current = 0;
+    HMENU parents[kMaxMenuItems];
+    int depth = 0;
+    for (int i = 0; i < ItemCount; i++) {
+        MenuItem& item = Items[i];
+        switch (item.kind) {
+            case kMenuPopup:
+                current = CreatePopupMenu();
+                depth = 0;
+                AppendMenuA(bar, MF_OWNERDRAW | MF_POPUP, (UINT_PTR)current, (LPCSTR)&item);
+                break;
+            case kMenuNestedPopup: {
+                if (!current) break;
+                HMENU nested = CreatePopupMenu();
+                AppendMenuA(current, MF_OWNERDRAW | MF_POPUP, (UINT_PTR)nested, (LPCSTR)&item);
+                parents[depth++] = current;
+                current = nested;
+                break;
+            }
+            case kMenuNestedEnd:
+                if (depth > 0) current = parents[--depth];
+                break;
+            case kMenuCommand:
+            case kMenuSeparator:
+                if (current) AppendMenuA(current, MF_OWNERDRAW, item.commandId, (LPCSTR)&item);
+                break;
+            default:
+                break;
+        }
+    }
+    DrawMenuBar(window);
+}
+
+HBITMAP Recolour16(HBITMAP picture, int depth) {
+    if (!picture || depth != 4) return picture;
+    HDC screen = GetDC(0);
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colours[16];
+    } info = {};
+    info.header.biSize = sizeof info.header;
+    if (!GetDIBits(screen, picture, 0, 0, 0, (BITMAPINFO*)&info, DIB_RGB_COLORS)) {
+        ReleaseDC(0, screen);
+        return picture;
+    }
+    info.header.biBitCount = 4;
+    info.header.biCompression = BI_RGB;
+    info.header.biClrUsed = 16;
+    int height = info.header.biHeight < 0 ? -info.header.biHeight : info.header.biHeight;
+    int stride = ((info.header.biWidth * 4 + 31) / 32) * 4;
+    unsigned char* bits = (unsigned char*)malloc((size_t)stride * height);
+    HBITMAP result = picture;
+    if (bits && GetDIBits(screen, picture, 0, height, bits, (BITMAPINFO*)&info, DIB_RGB_COLORS)) {
+        COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+        if (highlight == 0) highlight = RGB(255, 255, 255);
+        const struct { int entry; COLORREF colour; } swaps[] = {
+            {0, GetSysColor(COLOR_3DDKSHADOW)}, {7, GetSysColor(COLOR_GRAYTEXT)},
+            {8, GetSysColor(COLOR_BTNFACE)}, {15, highlight}};
+        for (auto& s : swaps)
+            info.colours[s.entry] = {GetBValue(s.colour), GetGValue(s.colour), GetRValue(s.colour), 0};
+        HBITMAP recoloured = CreateDIBitmap(screen, &info.header, CBM_INIT, bits, (BITMAPINFO*)&info, DIB_RGB_COLORS);
+        if (recoloured) {
+            DeleteObject(picture);
+            result = recoloured;
+        }
+    }
+    free(bits);
+    ReleaseDC(0, screen);
+    return result;
+}
+
+void SetupMenuLook(HWND window) {
+    DeleteIfAny((HGDIOBJ*)&MeasureFont);
+    NONCLIENTMETRICSA metrics = {};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    MeasureFont = CreateFontA(GetSystemMetrics(SM_CYMENU) > 4 ? GetSystemMetrics(SM_CYMENU) - 4 : 13, 0, 0, 0, 400, 0,
+                              0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+    for (int i = 0; i < ItemCount; i++) {
+        MenuItem& item = Items[i];
+        DeleteIfAny((HGDIOBJ*)&item.picture);
+        if (item.bitmapId)
+            item.picture = Recolour16(LoadBitmapA(AppInstance, MAKEINTRESOURCEA(item.bitmapId)), 4);
+    }
+    if (!CheckMark)
+        CheckMark = (HICON)LoadImageA(AppInstance, MAKEINTRESOURCEA(kCheckMarkIcon), IMAGE_ICON, 16, 16, 0);
+    MenuBackColour = GetSysColor(COLOR_MENU);
+    HighlightStartColour = GetSysColor(COLOR_GRAYTEXT);
+    LightColour = IsWindowsNT4 ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNHIGHLIGHT);
+    DarkColour = IsWindowsNT4 ? RGB(0, 0, 0) : GetSysColor(COLOR_3DDKSHADOW);
+    Light3DColour = IsWindowsNT4 ? RGB(0xE0, 0xE0, 0xE0) : GetSysColor(COLOR_3DLIGHT);
+    DeleteIfAny((HGDIOBJ*)&HighlightBrush);
+    DeleteIfAny((HGDIOBJ*)&MenuBackBrush);
+    DeleteIfAny((HGDIOBJ*)&Light3DBrush);
+    HighlightBrush = CreateSolidBrush(HighlightStartColour);
+    MenuBackBrush = CreateSolidBrush(MenuBackColour);
+    Light3DBrush = CreateSolidBrush(Light3DColour);
+    // The dialog background pattern follows the system colours too.
+    HBITMAP pattern = Recolour16(LoadBitmapA(AppInstance, MAKEINTRESOURCEA(4000)), 4);
+    if (pattern) {
+        DeleteIfAny((HGDIOBJ*)&DialogPatternBrush);
+        DialogPatternBrush = CreatePatternBrush(pattern);
+        DeleteObject(pattern);
+    }
+    DrawMenuBar(window);
+}
+
+LRESULT OnMeasureMenuItem(HWND window, UINT, WPARAM, LPARAM lParam) {
+    MEASUREITEMSTRUCT* measure = (MEASUREITEMSTRUCT*)lParam;
+    if (measure->CtlType != ODT_MENU) return TRUE;
+    const MenuItem* item = (const MenuItem*)measure->itemData;
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, MeasureFont ? (HGDIOBJ)MeasureFont : GetStockObject(DEFAULT_GUI_FONT));
+    const char* text = item && item->text[0] ? item->text : "x";
+    SIZE size;
+    GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    if (item && item->kind == kMenuSeparator) {
+        measure->itemWidth = 50;
+        measure->itemHeight = size.cy / 2;
+    } else {
+        measure->itemWidth = size.cx + 24;
+        measure->itemHeight = size.cy + 5;
+    }
+    return TRUE;
+}
+
+bool DrawMenuItem(const DRAWITEMSTRUCT* draw) {
+    if (draw->CtlType != ODT_MENU) return false;
+    const MenuItem* item = (const MenuItem*)draw->itemData;
+    if (!item) return true;
+    HDC dc = draw->hDC;
+    RECT r = draw->rcItem;
+    int height = r.bottom - r.top;
+    if (item->kind == kMenuSeparator) {
+        int middle = r.top + height / 2;
+        BrziTavorLine(dc, r.left, middle - 1, r.right - r.left, 0, DarkColour, 1);
+        BrziTavorLine(dc, r.left, middle, r.right - r.left, 0, LightColour, 1);
+        return true;
+    }
+    HGDIOBJ oldFont = SelectObject(dc, MenuFont);
+    if (item->kind == kMenuPopup) r.right -= 5;
+    bool highlighted = (draw->itemState & ODS_SELECTED) != 0;
+    if (highlighted) {
+        SetTextColor(dc, HighlightStartColour);
+        FillRect(dc, &r, Light3DBrush);
+        BrziTavor(0, dc, r.left, r.top, r.right - r.left, r.bottom - r.top, HighlightStartColour, LightColour, 1);
+        char description[256] = "", caption[400];
+        LoadStringA(AppInstance, item->commandId, description, sizeof description);
+        snprintf(caption, sizeof caption, kDescriptionFormat, Title, description);
+        SetCaption(caption);
+    } else {
+        SetTextColor(dc, DarkColour);
+        FillRect(dc, &r, MenuBackBrush);
+        BrziTavor(0, dc, r.left, r.top, r.right - r.left, r.bottom - r.top, MenuBackColour, MenuBackColour, 1);
+        SetCaption(Title);
+    }
+    if (item->picture) {
+        HDC memory = CreateCompatibleDC(dc);
+        HGDIOBJ oldBitmap = SelectObject(memory, (HBITMAP)item->picture);
+        BitBlt(dc, r.left + 2, r.top + (height - kPictureSize) / 2, kPictureSize, kPictureSize, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, oldBitmap);
+        DeleteDC(memory);
+    }
+    if ((draw->itemState & ODS_CHECKED) && CheckMark)
+        DrawIconEx(dc, r.left + 13, r.top + (height - 16) / 2 + 3, CheckMark, 10, 10, 0, 0, DI_NORMAL);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutA(dc, r.left + 24, r.top + 3, item->text, lstrlenA(item->text));
+    SelectObject(dc, oldFont);
+    return true;
+}
+
+// --- Toolbar ------------------------------------------------------------------
+
+void CreateMainToolbar(HWND window) {
+    const struct { int command, image; bool check; } buttons[26] = {
+        {0, -1, false},     {50000, 0, false},  {50002, 1, false},  {0, -1, false},     {50005, 2, false},
+        {50006, 3, false},  {0, -1, false},     {50303, 4, false},  {0, -1, false},     {50003, 5, false},
+        {50004, 6, false},  {0, -1, false},     {50300, 7, false},  {50301, 8, false},  {50302, 9, false},
+        {0, -1, false},     {50410, 10, true},  {50402, 11, false}, {0, -1, false},     {50401, 12, false},
+        {50400, 13, false}, {0, -1, false},     {50602, 14, true},  {0, -1, false},     {50700, 15, false},
+        {50701, 16, false}};
+    TBBUTTON tb[26] = {};
+    for (int i = 0; i < 26; i++) {
+        tb[i].iBitmap = buttons[i].image < 0 ? 0 : buttons[i].image;
+        tb[i].idCommand = buttons[i].command;
+        tb[i].fsState = TBSTATE_ENABLED;
+        tb[i].fsStyle = buttons[i].image < 0 ? BTNS_SEP : buttons[i].check ? BTNS_CHECK : BTNS_BUTTON;
+    }
+    Toolbar = CreateToolbarEx(window, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, kToolbarId, kToolbarImageSlots,
+                              AppInstance, kToolbarBitmap, tb, 26, kToolbarImageSize, kToolbarImageSize,
+                              kToolbarImageSize, kToolbarImageSize, sizeof(TBBUTTON));
+    if (Toolbar && MenuFont) {
+        SendMessageA(Toolbar, WM_SETFONT, (WPARAM)MenuFont, TRUE);
+        HWND tips = (HWND)SendMessageA(Toolbar, TB_GETTOOLTIPS, 0, 0);
+        if (tips) SendMessageA(tips, WM_SETFONT, (WPARAM)MenuFont, TRUE);
+    }
+}
+
+LRESULT OnToolbarNotify(HWND, UINT, WPARAM, LPARAM lParam) {
+    NMHDR* header = (NMHDR*)lParam;
+    if (header->code == TTN_GETDISPINFOA) {
+        NMTTDISPINFOA* info = (NMTTDISPINFOA*)lParam;
+        LoadStringA(AppInstance, (UINT)header->idFrom, info->szText, sizeof info->szText);
+        info->lpszText = info->szText;
+    }
+    return 0;
+}
+
+RECT BookArea(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    if (ToolbarShown && Toolbar) {
+        RECT bar;
+        GetWindowRect(Toolbar, &bar);
+        MapWindowPoints(0, window, (POINT*)&bar, 2);
+        client.top = bar.bottom + 2;
+    }
+    return client;
+}
+
+LRESULT OnToolbarToggle(HWND window, int, int, LPARAM) {
+    ToolbarShown = !ToolbarShown;
+    if (Toolbar) ShowWindow(Toolbar, ToolbarShown ? SW_SHOW : SW_HIDE);
+    CheckMenuItem(GetMenu(window), kToolbarToggle, ToolbarShown ? MF_CHECKED : MF_UNCHECKED);
+    RECT client;
+    GetClientRect(window, &client);
+    SendMessageA(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+    HDC dc = GetDC(window);
+    FillRect(dc, &client, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    PaintBook(dc);
+    ReleaseDC(window, dc);
+    return 0;
+}
