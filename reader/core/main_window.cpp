@@ -10,6 +10,7 @@
 #include "../resources/resource_ids.h"
 #include "app_paths.h"
 #include "app_state.h"
+#include "book_loading.h"
 #include "book_text.h"
 #include "cues.h"
 #include "dialog_class.h"
@@ -23,6 +24,7 @@
 #include "page_view.h"
 #include "settings.h"
 #include "small_dialogs.h"
+#include "translations_dialog.h"
 #include "text_fonts.h"
 #include "window_dispatch.h"
 
@@ -123,20 +125,8 @@ void DeleteSharedObjects() {
 }
 
 // Lays the book out on the loading screen. 1 when the book is loaded.
-int LoadBookOnLoadingScreen(HWND window) {
-    LoadingScreen = ShowLoadingScreen();
-    HWND surfaceWindow = LoadingScreen ? LoadingScreen : window;
-    HDC dc = GetDC(surfaceWindow);
-    // The progress is drawn relative to the loading picture's corner.
-    SetViewportOrgEx(dc, (ScreenWidth - 800) / 2, (ScreenHeight - 600) / 2, 0);
-    HDC measure = CreateCompatibleDC(dc);
-    int result;
-    {
-        GdiBookSurface surface(measure, TextFont, dc);
-        result = LoadBook(surface);
-    }
-    DeleteDC(measure);
-    ReleaseDC(surfaceWindow, dc);
+int LoadBookAtStart(HWND window) {
+    int result = LoadBookOnLoadingScreen(&LoadingScreen);
     if (result == kLoadDone) return 1;
     RemoveLoadingScreen(LoadingScreen);
     LoadingScreen = 0;
@@ -184,7 +174,7 @@ LRESULT OnCreate(HWND window, UINT, WPARAM, LPARAM) {
     }
     if (Settings.BeginningSound) PlayCue(window, kCueBeginning, kCuePlay);
 
-    if (!LoadBookOnLoadingScreen(window)) return 0;
+    if (!LoadBookAtStart(window)) return 0;
     BookLoaded = 1;
     LoadPagePictures(window);
     if (Settings.BeginningSound) WaitPumping(kBeginningSoundWaitMs);
@@ -289,7 +279,7 @@ LRESULT OnLaterCommand(HWND, int, int, LPARAM) { return 0; }
 
 const CommandMapEntry kMainCommands[] = {
     {50000, OnLaterCommand}, {50001, OnLaterCommand}, {50002, OnLaterCommand}, {50003, OnOptionsCommand},
-    {50004, OnLaterCommand}, {50005, OnLaterCommand}, {50006, OnLaterCommand}, {50007, OnExit},
+    {50004, OnTranslationsCommand}, {50005, OnLaterCommand}, {50006, OnLaterCommand}, {50007, OnExit},
     {50100, OnLaterCommand}, {50101, OnLaterCommand}, {50102, OnLaterCommand}, {50103, OnLaterCommand},
     {50104, OnLaterCommand}, {50105, OnLaterCommand}, {50200, OnToolbarToggle}, {50201, OnLaterCommand},
     {50202, OnGodNamesCommand}, {50300, OnLaterCommand}, {50301, OnLaterCommand}, {50302, OnLaterCommand},

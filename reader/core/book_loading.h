@@ -1,0 +1,11 @@
+// Laying the book out behind the loading screen, at start-up and on reloads.
+#pragma once
+#include <windows.h>
+
+// Shows the loading screen and runs LoadBook with its progress there; the
+// screen stays up for the caller to remove. Returns LoadBook's result.
+int LoadBookOnLoadingScreen(HWND* loadingScreen);
+
+// New fonts and a new layout after the translations or the font changed.
+// Returns 1 when the book is loaded again.
+int ReloadBook(void);
