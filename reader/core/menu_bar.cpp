@@ -22,6 +22,7 @@ int ItemCount;
 HFONT MeasureFont;
 HICON CheckMark;
 HBRUSH HighlightBrush, MenuBackBrush, Light3DBrush;
+const MenuItem* DescribedItem;   // the entry whose description the caption shows
 
 const char kDescriptionFormat[] = "%s - Menu desciption:   %s";
 
@@ -196,19 +197,29 @@ bool DrawMenuItem(const DRAWITEMSTRUCT* draw) {
     HGDIOBJ oldFont = SelectObject(dc, MenuFont);
     if (item->kind == kMenuPopup) r.right -= 5;
     bool highlighted = (draw->itemState & ODS_SELECTED) != 0;
+    // Popup titles have no description: they leave the caption alone.
+    bool described = item->kind != kMenuPopup && item->kind != kMenuNestedPopup;
     if (highlighted) {
         SetTextColor(dc, HighlightStartColour);
         FillRect(dc, &r, Light3DBrush);
         BrziTavor(0, dc, r.left, r.top, r.right - r.left, r.bottom - r.top, HighlightStartColour, LightColour, 1);
-        char description[256] = "", caption[400];
-        LoadStringA(AppInstance, item->commandId, description, sizeof description);
-        snprintf(caption, sizeof caption, kDescriptionFormat, Title, description);
-        SetCaption(caption);
+        if (described) {
+            char description[256] = "", caption[400];
+            LoadStringA(AppInstance, item->commandId, description, sizeof description);
+            snprintf(caption, sizeof caption, kDescriptionFormat, Title, description);
+            SetCaption(caption);
+            DescribedItem = item;
+        }
     } else {
         SetTextColor(dc, DarkColour);
         FillRect(dc, &r, MenuBackBrush);
         BrziTavor(0, dc, r.left, r.top, r.right - r.left, r.bottom - r.top, MenuBackColour, MenuBackColour, 1);
-        SetCaption(Title);
+        // Entries may be redrawn in any order: only leaving the described
+        // entry gives the caption back.
+        if (described && (item == DescribedItem || !DescribedItem)) {
+            SetCaption(Title);
+            DescribedItem = 0;
+        }
     }
     if (item->picture) {
         HDC memory = CreateCompatibleDC(dc);

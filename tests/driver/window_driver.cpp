@@ -330,3 +330,56 @@ bool ScreenShowsText(HFONT font, const std::string& text, RECT area) {
         }
     return false;
 }
+
+int ListViewCount(HWND list) { return (int)SendMessageA(list, LVM_GETITEMCOUNT, 0, 0); }
+
+namespace {
+// Memory in the list's process for a message's structure and text.
+struct RemoteBlock {
+    explicit RemoteBlock(HWND window, size_t size) {
+        DWORD id = 0;
+        GetWindowThreadProcessId(window, &id);
+        process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+        address = process ? (char*)VirtualAllocEx(process, 0, size, MEM_COMMIT, PAGE_READWRITE) : 0;
+    }
+    ~RemoteBlock() {
+        if (address) VirtualFreeEx(process, address, 0, MEM_RELEASE);
+        if (process) CloseHandle(process);
+    }
+    HANDLE process = 0;
+    char* address = 0;
+};
+}  // namespace
+
+std::string ListViewItemText(HWND list, int item) {
+    RemoteBlock block(list, sizeof(LVITEMA) + 512);
+    if (!block.address) return "";
+    LVITEMA request = {};
+    request.iSubItem = 0;
+    request.cchTextMax = 512;
+    request.pszText = block.address + sizeof(LVITEMA);
+    WriteProcessMemory(block.process, block.address, &request, sizeof request, 0);
+    SendMessageA(list, LVM_GETITEMTEXTA, item, (LPARAM)block.address);
+    char text[513] = "";
+    ReadProcessMemory(block.process, block.address + sizeof(LVITEMA), text, 512, 0);
+    return text;
+}
+
+bool ListViewSelect(HWND list, int item) {
+    RemoteBlock block(list, sizeof(LVITEMA));
+    if (!block.address) return false;
+    LVITEMA state = {};
+    state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    WriteProcessMemory(block.process, block.address, &state, sizeof state, 0);
+    return SendMessageA(list, LVM_SETITEMSTATE, item, (LPARAM)block.address) != 0;
+}
+
+RECT ToolbarButtonRect(HWND toolbar, int index) {
+    RECT r = {};
+    RemoteBlock block(toolbar, sizeof r);
+    if (!block.address) return r;
+    SendMessageA(toolbar, TB_GETITEMRECT, index, (LPARAM)block.address);
+    ReadProcessMemory(block.process, block.address, &r, sizeof r, 0);
+    MapWindowPoints(toolbar, 0, (POINT*)&r, 2);
+    return r;
+}

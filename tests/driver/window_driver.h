@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
 
 struct DrivenProgram {
@@ -56,6 +58,13 @@ std::string ReadTextInPicture(const std::string& unixPngPath, int x, int y, int 
 // Whether the screen shows text drawn in font in black on a light ground
 // somewhere inside area (screen coordinates), pixel for pixel.
 bool ScreenShowsText(HFONT font, const std::string& text, RECT area);
+
+// List views of another process: item count, item text, selecting an item.
+int ListViewCount(HWND list);
+std::string ListViewItemText(HWND list, int item);
+bool ListViewSelect(HWND list, int item);
+// A toolbar button's rectangle on the screen.
+RECT ToolbarButtonRect(HWND toolbar, int index);
 
 // The text of a message box (its static control).
 std::string MessageBoxText(HWND box);

@@ -1,0 +1,252 @@
+// Turning pages and jumping, as a user does it with the mouse and the two
+// jump dialogs; the menu's descriptions; the translations dialog.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "reader_folder.h"
+#include "window_driver.h"
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return (char)tolower(c); });
+    return s;
+}
+
+class Reader : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (reader.running && WaitForSingleObject(reader.process.hProcess, 0) != WAIT_OBJECT_0) {
+            HWND main = FindWindowA(kReaderTitle, kReaderTitle);
+            if (main) PostMessageA(main, WM_CLOSE, 0, 0);
+            WaitForExit(&reader, 10000);
+        }
+        StopProgram(&reader);
+    }
+    // Starts the reader on a copy of the program folder at the given spread.
+    HWND Start(ReaderFolder& folder, int page, int animation = 1, int delay = 10) {
+        folder.SetSettingsInt(kBeginningSound, 0);
+        folder.SetSettingsInt(kCurrentPage, page);
+        folder.SetSettingsInt(kPreviousPage, page);
+        folder.SetSettingsInt(kPageAnimation, animation);
+        folder.SetSettingsInt(kAnimationDelay, delay);
+        if (!StartProgram(folder.File("vellora.exe"), folder.Path(), &reader)) return 0;
+        return WaitForReader(reader);
+    }
+    // A click on the book and the time for its turn to run out.
+    void Click(HWND main, int x, int y, bool right = false) {
+        ClickAt(main, x, y, right);
+        Sleep(right ? 1500 : 2000);
+    }
+    // The saved configuration after an ordinary exit.
+    std::string CloseAndReadSettings(HWND main, ReaderFolder& folder) {
+        PostMessageA(main, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForExit(&reader, 20000), 0);
+        return folder.Read("vellora.cfg");
+    }
+    static HFONT PageNumberFont() {
+        return CreateFontA(15, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
+    }
+    DrivenProgram reader;
+};
+
+const int kLeftHalfX = 200, kRightHalfX = 600, kBookMiddleY = 300;
+
+TEST_F(Reader, ClicksTurnForwardOnTheLeftAndBackOnTheRight) {
+    ReaderFolder folder("vellora-clicks");
+    HWND main = Start(folder, 10);
+    ASSERT_NE(main, nullptr);
+    Click(main, kLeftHalfX, kBookMiddleY);
+    Click(main, kLeftHalfX, kBookMiddleY);
+    Click(main, kRightHalfX, kBookMiddleY);
+    HFONT font = PageNumberFont();
+    EXPECT_TRUE(ScreenShowsText(font, "-- 12 --", RECT{500, 500, 700, 600}));
+    EXPECT_TRUE(ScreenShowsText(font, "-- 13 --", RECT{100, 500, 300, 600}));
+    DeleteObject(font);
+    std::string cfg = CloseAndReadSettings(main, folder);
+    EXPECT_EQ(Int32At(cfg, kCurrentPage), 12);
+    EXPECT_EQ(Int32At(cfg, kPreviousPage), 12);
+}
+
+TEST_F(Reader, AtPageZeroARightClickClosesTheBookAndAnyClickOpensIt) {
+    ReaderFolder folder("vellora-close");
+    HWND main = Start(folder, 0);
+    ASSERT_NE(main, nullptr);
+    Click(main, kRightHalfX, kBookMiddleY);
+    // Closed: the left half of the book is black, the cover stands right of it.
+    EXPECT_LT(CountDrawnPixels(RECT{20, 200, 200, 400}), 50);
+    std::string shot = UnixOutput("closed.png");
+    ASSERT_TRUE(SaveXScreenshot(shot));
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForExit(&reader, 20000), 0);
+    EXPECT_EQ(Int32At(folder.Read("vellora.cfg"), kBookClosed), 1);
+    StopProgram(&reader);
+
+    main = Start(folder, 0);   // the saved closed book comes back closed
+    ASSERT_NE(main, nullptr);
+    EXPECT_LT(CountDrawnPixels(RECT{20, 200, 200, 400}), 50);
+    Click(main, kLeftHalfX, kBookMiddleY);
+    EXPECT_GT(CountDrawnPixels(RECT{20, 200, 380, 400}), 500) << "open again";
+    std::string cfg = CloseAndReadSettings(main, folder);
+    EXPECT_EQ(Int32At(cfg, kBookClosed), 0);
+    EXPECT_EQ(Int32At(cfg, kCurrentPage), 0);
+}
+
+TEST_F(Reader, AnimationsOffTurnInThreeTicksAndSaveTheDelayAsTen) {
+    ReaderFolder folder("vellora-noanimation");
+    HWND main = Start(folder, 4, 0, 500);
+    ASSERT_NE(main, nullptr);
+    ClickAt(main, kLeftHalfX, kBookMiddleY);
+    Sleep(300);   // a 500 ms delay would still be turning
+    HFONT font = PageNumberFont();
+    EXPECT_TRUE(ScreenShowsText(font, "-- 6 --", RECT{500, 500, 700, 600}));
+    DeleteObject(font);
+    std::string cfg = CloseAndReadSettings(main, folder);
+    EXPECT_EQ(Int32At(cfg, kCurrentPage), 6);
+    EXPECT_EQ(Int32At(cfg, kAnimationDelay), 10);
+}
+
+// "Jump to page": the dialog, GO, one turn that ends on the target.
+HWND OpenGoToPage(HWND main, const DrivenProgram& reader) {
+    PostCommand(main, 50400);
+    return WaitForWindow(nullptr, "Vellora - Goto page", 15000, &reader);
+}
+
+TEST_F(Reader, JumpToPageFortyFromTen) {
+    ReaderFolder folder("vellora-jump");
+    HWND main = Start(folder, 10);
+    ASSERT_NE(main, nullptr);
+    HWND dialog = OpenGoToPage(main, reader);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ControlText(dialog, 101), "10");
+    SetControlText(dialog, 101, "40");
+    AnswerBox(dialog, IDOK);
+    Sleep(2000);
+    HFONT font = PageNumberFont();
+    EXPECT_TRUE(ScreenShowsText(font, "-- 40 --", RECT{500, 500, 700, 600}));
+    EXPECT_TRUE(ScreenShowsText(font, "-- 41 --", RECT{100, 500, 300, 600}));
+    DeleteObject(font);
+    EXPECT_EQ(Int32At(CloseAndReadSettings(main, folder), kCurrentPage), 40);
+}
+
+TEST_F(Reader, AForwardTurnAtTheLastSpreadStaysThere) {
+    ReaderFolder folder("vellora-last");
+    HWND main = Start(folder, 10);
+    ASSERT_NE(main, nullptr);
+    HWND dialog = OpenGoToPage(main, reader);
+    ASSERT_NE(dialog, nullptr);
+    SetControlText(dialog, 101, "99999");   // beyond the book: the last spread
+    AnswerBox(dialog, IDOK);
+    Sleep(3000);
+    int last = Int32At(CloseAndReadSettings(main, folder), kCurrentPage);
+    EXPECT_GT(last, 1000);
+    StopProgram(&reader);
+
+    main = Start(folder, last);
+    ASSERT_NE(main, nullptr);
+    Click(main, kLeftHalfX, kBookMiddleY);
+    EXPECT_EQ(Int32At(CloseAndReadSettings(main, folder), kCurrentPage), last);
+}
+
+TEST_F(Reader, ChaptersDialogListsAllChaptersAndJumps) {
+    ReaderFolder folder("vellora-chapters");
+    HWND main = Start(folder, 10);
+    ASSERT_NE(main, nullptr);
+    Click(main, kRightHalfX, kBookMiddleY, true);   // the right button opens the list
+    HWND dialog = WaitForWindow(nullptr, "Vellora - Qur'an Chapters ( Surahs )", 15000, &reader);
+    ASSERT_NE(dialog, nullptr);
+    HWND list = GetDlgItem(dialog, 101);
+    ASSERT_EQ(ListViewCount(list), 114);
+    EXPECT_EQ(ListViewItemText(list, 0), "1. The Opener - Al-Fatihah");
+    EXPECT_EQ(ListViewItemText(list, 2), "3. Family of Imran - Ali 'Imran");
+    EXPECT_EQ(ListViewItemText(list, 113), "114. Mankind - An-Nas");
+    ASSERT_TRUE(ListViewSelect(list, 2));
+    AnswerBox(dialog, IDOK);
+    Sleep(3000);
+    std::string shot = UnixOutput("chapter3.png");
+    ASSERT_TRUE(SaveXScreenshot(shot));
+    std::string title = Lower(ReadTextInPicture(shot, 410, 90, 380, 60));
+    EXPECT_NE(title.find("family of imran"), std::string::npos) << title;
+    int page = Int32At(CloseAndReadSettings(main, folder), kCurrentPage);
+    EXPECT_GT(page, 10);
+    EXPECT_EQ(page % 2, 0);
+}
+
+TEST_F(Reader, MenuEntryDescriptionInTheCaption) {
+    ReaderFolder folder("vellora-menu");
+    HWND main = Start(folder, 4);
+    ASSERT_NE(main, nullptr);
+    // The File menu, then the pointer on "Exit".
+    ASSERT_EQ(RunUnixCommand("/usr/bin/xdotool mousemove 30 28 click 1", 10000), 0);
+    Sleep(1000);
+    ASSERT_EQ(RunUnixCommand("/usr/bin/xdotool mousemove 40 211", 10000), 0);
+    EXPECT_TRUE(WaitForCaption(main, "Vellora (Holy Qur'an) - Menu desciption:   Close this program.", 5000))
+        << WindowText(main);
+    // Leaving the entry (for the separator above it) gives the title back.
+    ASSERT_EQ(RunUnixCommand("/usr/bin/xdotool mousemove 40 197", 10000), 0);
+    for (int i = 0; i < 50 && WindowText(main) != kReaderTitle; i++) Sleep(100);
+    EXPECT_EQ(WindowText(main), kReaderTitle);
+    RunUnixCommand("/usr/bin/xdotool key Escape key Escape", 10000);
+}
+
+TEST_F(Reader, ToolbarHasItsButtonsAndTheToggleHidesIt) {
+    ReaderFolder folder("vellora-toolbar");
+    HWND main = Start(folder, 4);
+    ASSERT_NE(main, nullptr);
+    HWND toolbar = GetDlgItem(main, 500);
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0), 26);
+    EXPECT_TRUE(IsWindowVisible(toolbar));
+    PostCommand(main, 50200);
+    Sleep(500);
+    EXPECT_FALSE(IsWindowVisible(toolbar));
+    PostCommand(main, 50200);
+    Sleep(500);
+    EXPECT_TRUE(IsWindowVisible(toolbar));
+}
+
+TEST_F(Reader, ToolbarTooltipsAreTheCommandDescriptions) {
+    ReaderFolder folder("vellora-tooltips");
+    HWND main = Start(folder, 4);
+    ASSERT_NE(main, nullptr);
+    HWND toolbar = GetDlgItem(main, 500);
+    ASSERT_NE(toolbar, nullptr);
+    HWND tips = (HWND)SendMessageA(toolbar, TB_GETTOOLTIPS, 0, 0);
+    ASSERT_NE(tips, nullptr);
+    const struct { int command; const char* words; } buttons[] = {
+        {50000, "open previous saved underlines"}, {50006, "print currently selected"},
+        {50301, "search the holy"},                {50400, "jump to the specific page"},
+        {50701, "help on help"}};
+    for (auto& b : buttons) {
+        int index = (int)SendMessageA(toolbar, TB_COMMANDTOINDEX, b.command, 0);
+        ASSERT_GE(index, 0);
+        RECT button = ToolbarButtonRect(toolbar, index);
+        int x = (button.left + button.right) / 2, y = (button.top + button.bottom) / 2;
+        char command[128];
+        snprintf(command, sizeof command, "/usr/bin/xdotool mousemove %d %d sleep 0.3 mousemove %d %d", x - 1, y, x, y);
+        ASSERT_EQ(RunUnixCommand(command, 10000), 0);
+        bool shown = false;
+        for (int i = 0; i < 40 && !shown; i++) {
+            shown = IsWindowVisible(tips);
+            if (!shown) Sleep(100);
+        }
+        ASSERT_TRUE(shown) << b.command;
+        Sleep(300);
+        RECT tip;
+        GetWindowRect(tips, &tip);
+        std::string shot = UnixOutput("tooltip.png");
+        ASSERT_TRUE(SaveXScreenshot(shot));
+        std::string text = Lower(ReadTextInPicture(shot, tip.left, tip.top, tip.right - tip.left, tip.bottom - tip.top));
+        EXPECT_NE(text.find(b.words), std::string::npos) << b.command << ": " << text;
+        RunUnixCommand("/usr/bin/xdotool mousemove 400 400", 10000);
+        Sleep(500);
+    }
+}
+
+}  // namespace
