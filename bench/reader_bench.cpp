@@ -4,6 +4,8 @@
 // Start: process start to the shown book (English + Arabic, double mode),
 // beside process start to the shown window of a minimal program (this one).
 // Redraw: DrawSpread, beside one plain copy of the 792 x 516 x 24 picture.
+// Turn: one animation frame (background copy and squeezed page), beside the
+// same plain copy. Reload: ReloadBook in double mode, beside LoadBook alone.
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -18,9 +20,12 @@
 
 #include "app_paths.h"
 #include "app_state.h"
+#include "book_loading.h"
 #include "book_text.h"
 #include "gdi_book_surface.h"
+#include "navigation.h"
 #include "page_picture.h"
+#include "page_turn_frames.h"
 #include "page_view.h"
 #include "settings.h"
 #include "text_fonts.h"
@@ -99,6 +104,9 @@ void PrepareSpread(const std::string& folder) {
     ScreenBitsPerPixel = GetDeviceCaps(screen, BITSPIXEL);
     ReleaseDC(0, screen);
     SetShippedSettings();
+    LoadingFont = CreateFontA(18, 7, 0, 0, 700, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
+    ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
+    ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
     PageNumberFont = CreateFontA(15, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
     SetupTextFonts();
     if (!AllocateBookText()) exit(1);
@@ -158,6 +166,39 @@ int main(int argc, char** argv) {
     printf("DrawSpread, 50 runs, ms min / median:                              %8.3f / %8.3f    "
            "plain copy of the 792 x 516 x 24 picture: %6.3f / %6.3f\n",
            redraw.min, redraw.median, memcopy.min, memcopy.median);
+
+    RebuildTurnSteps();
+    SaveFrameBackground();
+    std::vector<double> frame;
+    for (int i = 0; i < 50; i++) {
+        double t0 = Now();
+        RestoreFrameBackground();
+        RenderTurnFrame(BookPicture.bits, RightPagePicture.bits, LeftPagePicture.bits, TurnStepTable, i % 16);
+        frame.push_back(Now() - t0);
+    }
+    Figure turn = Summary(frame);
+    printf("One animation frame, 50 runs, ms min / median:                     %8.3f / %8.3f    "
+           "plain copy of the 792 x 516 x 24 picture: %6.3f / %6.3f\n",
+           turn.min, turn.median, memcopy.min, memcopy.median);
+
+    std::vector<double> reloads, loads;
+    for (int i = 0; i < 3; i++) {
+        double t0 = Now();
+        if (!ReloadBook()) exit(1);
+        reloads.push_back(Now() - t0);
+        HDC dc = GetDC(MainWindow);
+        t0 = Now();
+        {
+            GdiBookSurface surface(dc, TextFont);
+            if (LoadBook(surface) != 1) exit(1);
+        }
+        loads.push_back(Now() - t0);
+        ReleaseDC(MainWindow, dc);
+    }
+    Figure reload = Summary(reloads), load = Summary(loads);
+    printf("ReloadBook, double mode, 3 runs, ms min / median:                  %8.1f / %8.1f    "
+           "LoadBook alone: %6.1f / %6.1f\n",
+           reload.min, reload.median, load.min, load.median);
     FreePagePictures();
     FreeBookText();
     fs::remove_all(folder);

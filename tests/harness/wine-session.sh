@@ -31,8 +31,11 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
 export DISPLAY=":$display"
 
-# A new prefix.
+# A new prefix. There is no window manager on the private display: Wine is
+# told to place windows itself, else it waits up to two seconds for a window
+# manager every time a top-level window is hidden.
 "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+"$WINE" reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f </dev/null >/dev/null 2>&1
 # Persistent server, then a warm-up with stdio detached: Wine's helper
 # processes must not inherit the caller's pipes.
 "$WINESERVER" -p </dev/null >/dev/null 2>&1

@@ -5,11 +5,14 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "option_rules.h"
 #include "page_picture.h"
+#include "page_turn_frames.h"
 #include "page_turn_steps.h"
 #include "scratch_app_dir.h"
 #include "text_font_rules.h"
@@ -139,6 +142,60 @@ TEST(PagePictures, MirrorAndBook) {
             EXPECT_EQ(book[y * kBookStride + 3 * x], mirrored[y * kPageStride + 3 * x]);
             EXPECT_EQ(book[y * kBookStride + kPageStride + 3 * x + 2], page[y * kPageStride + 3 * x + 2]);
         }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TurnFrames, SqueezedColumnsStartAtZeroAndRiseToTheEdge) {
+    for (int n : {1, 60, 198, 354, 395, 396}) {
+        std::vector<int> columns(n);
+        SqueezeColumns(n, columns.data());
+        EXPECT_EQ(columns[0], 0) << n;
+        for (int k = 1; k < n; k++) {
+            ASSERT_GE(columns[k], columns[k - 1]) << n;
+            ASSERT_LE(columns[k], kPageWidth - 1) << n;
+        }
+        // Each output column moves on by about 396 / n source columns.
+        if (n > 1) {
+            EXPECT_NEAR(columns[n - 1], (double)(n - 1) * kPageWidth / n, 2.0) << n;
+        }
+    }
+    std::vector<int> same(kPageWidth);
+    SqueezeColumns(kPageWidth, same.data());
+    for (int k = 0; k < kPageWidth; k++) EXPECT_EQ(same[k], k);
+}
+
+TEST(TurnFrames, FirstHalfOnTheRightWithItsShadowSecondHalfOnTheLeft) {
+    TurnSteps steps;
+    BuildTurnSteps(16, &steps);
+    std::vector<uint8_t> book(kBookPixelBytes, 200), right(kPagePixelBytes, 10), left(kPagePixelBytes, 90);
+    // Frame 0: width 42, the right page squeezed to 354 columns from x 396.
+    RenderTurnFrame(book.data(), right.data(), left.data(), steps, 0);
+    int n = kPageWidth - 42;
+    for (int y : {0, 300, kPageHeight - 1}) {
+        const uint8_t* row = &book[y * kBookStride];
+        EXPECT_EQ(row[3 * 395], 200) << "the left half is untouched";
+        EXPECT_EQ(row[3 * 396], 10);
+        EXPECT_EQ(row[3 * (395 + n)], 10);
+        // The shadow: n / 2 columns lowered by 24, clipped at the book's edge.
+        EXPECT_EQ(row[3 * (396 + n)], 176);
+        EXPECT_EQ(row[3 * (kBookWidth - 1)], 176);
+    }
+    // Frame 15 (second half, width 42): the mirrored page from x 42 to 395.
+    std::fill(book.begin(), book.end(), 200);
+    RenderTurnFrame(book.data(), right.data(), left.data(), steps, 15);
+    const uint8_t* row = &book[100 * kBookStride];
+    EXPECT_EQ(row[3 * 41], 176) << "shadow left of the page";
+    EXPECT_EQ(row[0], 176);
+    EXPECT_EQ(row[3 * 42], 90);
+    EXPECT_EQ(row[3 * 395], 90);
+    EXPECT_EQ(row[3 * 396], 200);
+    // Darkening stops at 0.
+    std::vector<uint8_t> dark(kBookPixelBytes, 10);
+    RenderTurnFrame(dark.data(), right.data(), left.data(), steps, 15);
+    EXPECT_EQ(dark[100 * kBookStride + 3 * 20], 0);
 }
 
 }  // namespace
