@@ -56,21 +56,21 @@ TEST_F(ReaderStart, ShippedConfigurationShowsTheSavedSpread) {
     std::string shot = UnixOutput("shipped.png");
     ASSERT_TRUE(SaveXScreenshot(shot));
     // Page 4 on the right: the English text of chapter 1; page 5 on the left: its Arabic.
-    std::string title = Lower(ReadTextInPicture(shot, 420, 75, 370, 40));
+    std::string title = Lower(ReadTextInPicture(shot, 420, 105, 370, 45));
     EXPECT_NE(title.find("opener"), std::string::npos) << title;
-    std::string right = Lower(ReadTextInPicture(shot, 410, 90, 380, 420));
+    std::string right = Lower(ReadTextInPicture(shot, 410, 150, 380, 400));
     for (const char* words : {"praise", "lord of the worlds", "sovereign of the day", "straight path"})
         EXPECT_NE(right.find(words), std::string::npos) << words << " in: " << right;
-    std::string arabic = ReadTextInPicture(shot, 10, 90, 380, 300, "ara");
+    std::string arabic = ReadTextInPicture(shot, 5, 180, 390, 330, "ara");
     EXPECT_NE(arabic.find("\xD8\xA7\xD9\x84\xD9\x84\xD9\x87"), std::string::npos)
         << "the left page shows the Arabic text: " << arabic;
     EXPECT_NE(arabic.find("[1.2]"), std::string::npos) << arabic;
     // The page numbers are small for OCR: they are matched against the text
     // drawn in the page-number font instead.
     HFONT numberFont = CreateFontA(15, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
-    EXPECT_TRUE(ScreenShowsText(numberFont, "-- 4 --", RECT{540, 525, 660, 565})) << "right page number";
-    EXPECT_TRUE(ScreenShowsText(numberFont, "-- 5 --", RECT{140, 525, 260, 565})) << "left page number";
-    EXPECT_FALSE(ScreenShowsText(numberFont, "-- 6 --", RECT{140, 525, 660, 565}));
+    EXPECT_TRUE(ScreenShowsText(numberFont, "-- 4 --", RECT{540, 550, 660, 600})) << "right page number";
+    EXPECT_TRUE(ScreenShowsText(numberFont, "-- 5 --", RECT{140, 550, 260, 600})) << "left page number";
+    EXPECT_FALSE(ScreenShowsText(numberFont, "-- 6 --", RECT{140, 550, 660, 600}));
     DeleteObject(numberFont);
     EXPECT_EQ(Close(main), 0);
 }
