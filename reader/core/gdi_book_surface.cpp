@@ -1,5 +1,7 @@
 #include "gdi_book_surface.h"
 
+#include "text_font_rules.h"
+
 namespace {
 const COLORREF kProgressColour = RGB(0, 192, 255);
 const int kCaptionX = 200, kCaptionY = 529;
@@ -50,9 +52,9 @@ void GdiBookSurface::Finish() {
 }
 
 HFONT CreateShippedTextFont(int charset) {
-    // Small font 5 x 15, bold adds 3 x 4, a script character set 2 x 1 more.
-    bool script = charset != DEFAULT_CHARSET;
-    int width = 5 + 3 + (script ? 2 : 0), height = 15 + 4 + (script ? 1 : 0);
-    return CreateFontA(height, width, 0, 0, FW_BOLD, 0, 0, 0, (BYTE)charset, 0, 0, 1,
+    // The shipped settings: default font, bold, automatic script, small.
+    TextFontInputs in = {charset == kArabicCharset ? "ARABIC" : "ENGLISH", "", 0, 1, 1, 1, 1, "", 0};
+    TextFontSpec spec = ChooseTextFont(in);
+    return CreateFontA(spec.height, spec.width, 0, 0, spec.weight, 0, 0, 0, (BYTE)spec.charset, 0, 0, 1,
                        VARIABLE_PITCH | FF_SWISS, 0);
 }
