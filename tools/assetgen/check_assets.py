@@ -6,7 +6,9 @@
 Reads every file that make_assets.py writes and checks its format the way the
 reader and the resource compiler will read it: BMP headers (sizes, bit depth,
 colour table, pixel offset, file size), WAV chunks (PCM format, duration, level),
-ICO/CUR directories and the images they point to. A few checks look at the
+MP3 frames (sync and headers chained to the end of the file, constant format,
+duration; the level once decoded by lame), ICO/CUR directories and the images
+they point to. A few checks look at the
 pixels: the page's text area must stay light and plain, the loading screen
 must stay dark where the progress is drawn, the menu entry pictures share their
 background and the toolbar images keep their margin of button face and differ
@@ -16,8 +18,11 @@ from each other. Exits 1 when anything is wrong.
 import argparse
 import math
 import os
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 
 VGA16 = [
     (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
@@ -300,6 +305,127 @@ def check_wav(path, name, min_s, max_s):
 
 
 # ---------------------------------------------------------------------------
+# MP3
+# ---------------------------------------------------------------------------
+
+MP3_BITRATES = {  # kbit/s by bitrate index, Layer III
+    1: [0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320],   # MPEG-1
+    2: [0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160],       # MPEG-2
+}
+MP3_RATES = {1: [44100, 48000, 32000], 2: [22050, 24000, 16000]}
+
+
+def mp3_frames(data, name):
+    """The Layer III frames of the file, each (offset, version, bitrate, rate, mode,
+    length); None when the frames do not follow one another to the end."""
+    pos = 0
+    if data[:3] == b"ID3" and len(data) >= 10:
+        size = 0
+        for b in data[6:10]:
+            size = (size << 7) | (b & 0x7F)
+        pos = 10 + size
+    end = len(data)
+    if end - pos >= 128 and data[end - 128:end - 125] == b"TAG":
+        end -= 128
+    frames = []
+    while pos < end:
+        if end - pos < 4:
+            fail(name, "%d stray bytes at the end" % (end - pos))
+            return None
+        h = struct.unpack_from(">I", data, pos)[0]
+        if h >> 21 != 0x7FF:
+            fail(name, "no frame sync at byte %d (frame %d)" % (pos, len(frames)))
+            return None
+        version_bits = (h >> 19) & 3
+        layer_bits = (h >> 17) & 3
+        bitrate_index = (h >> 12) & 15
+        rate_index = (h >> 10) & 3
+        padding = (h >> 9) & 1
+        mode = (h >> 6) & 3
+        version = {3: 1, 2: 2}.get(version_bits)
+        if version is None or layer_bits != 1 or bitrate_index in (0, 15) or rate_index == 3:
+            fail(name, "frame %d at byte %d is not a valid MPEG-1/2 Layer III header (%08X)"
+                 % (len(frames), pos, h))
+            return None
+        bitrate = MP3_BITRATES[version][bitrate_index] * 1000
+        rate = MP3_RATES[version][rate_index]
+        length = (144 if version == 1 else 72) * bitrate // rate + padding
+        if pos + length > end:
+            fail(name, "frame %d at byte %d runs past the end" % (len(frames), pos))
+            return None
+        frames.append((pos, version, bitrate, rate, mode, length))
+        pos += length
+    return frames
+
+
+def check_mp3(path, name, min_s, max_s):
+    with open(path, "rb") as f:
+        data = f.read()
+    if not expect(name, len(data) > 0, "empty file"):
+        return
+    expect(name, data[:3] != b"ID3" and data[-128:-125] != b"TAG", "carries ID3 tags")
+    frames = mp3_frames(data, name)
+    if not frames:
+        if frames is not None:
+            fail(name, "no frames")
+        return
+    first = frames[0]
+    _, version, bitrate, rate, mode, _ = first
+    ok = expect(name, rate in (44100, 22050), "sampling rate %d Hz, expected 44100 or 22050" % rate)
+    ok &= expect(name, mode == 3, "channel mode %d, expected mono (3)" % mode)
+    ok &= expect(name, 48000 <= bitrate <= 128000, "%d kbit/s" % (bitrate // 1000))
+    ok &= expect(name, all(f[1:5] == first[1:5] for f in frames),
+                 "frames differ in version, bitrate, rate or mode (expected constant bitrate)")
+    if not ok:
+        return
+    # the first frame must be audio, not a Xing/Info/VBRI information frame
+    head = data[first[0]:first[0] + first[5]]
+    expect(name, b"Xing" not in head and b"Info" not in head and b"VBRI" not in head,
+           "the first frame is an information frame")
+    samples_per_frame = 1152 if version == 1 else 576
+    seconds = len(frames) * samples_per_frame / rate
+    expect(name, min_s <= seconds <= max_s, "lasts %.2f s, expected %.0f..%.0f s" % (seconds, min_s, max_s))
+    check_mp3_sound(path, name)
+
+
+def check_mp3_sound(path, name):
+    """Decodes the file with lame, when it is there, and looks at the level."""
+    lame = shutil.which("lame")
+    if not lame:
+        return
+    with tempfile.TemporaryDirectory(prefix="vellora-check-") as tmp:
+        wav = os.path.join(tmp, "decoded.wav")
+        r = subprocess.run([lame, "--quiet", "--decode", path, wav])
+        if not expect(name, r.returncode == 0 and os.path.isfile(wav), "lame cannot decode it"):
+            return
+        with open(wav, "rb") as f:
+            data = f.read()
+    pos = 12
+    samples = None
+    while pos + 8 <= len(data):
+        cid, size = struct.unpack_from("<4sI", data, pos)
+        if cid == b"data":
+            samples = data[pos + 8:pos + 8 + size]
+            break
+        pos += 8 + size + (size & 1)
+    if not expect(name, samples, "decoded without samples"):
+        return
+    n = len(samples) // 2
+    s = struct.unpack("<%dh" % n, samples[:n * 2])
+    peak = max(abs(v) for v in s)
+    rms = math.sqrt(sum(v * v for v in s) / n)
+    expect(name, peak >= 8000 and rms >= 800, "too quiet (peak %d, RMS %.0f)" % (peak, rms))
+    expect(name, peak < 32767, "clips (peak %d)" % peak)
+    # speech with pauses: a good part of the 0.1 s blocks is loud, and some are quiet
+    block = 4410
+    levels = [math.sqrt(sum(v * v for v in s[i:i + block]) / block) for i in range(0, n - block + 1, block)]
+    loud = sum(1 for v in levels if v >= 1000)
+    quiet = sum(1 for v in levels if v < 100)
+    expect(name, loud >= len(levels) // 3, "only %d of %d tenths of a second are loud" % (loud, len(levels)))
+    expect(name, quiet >= 10, "no pauses (%d quiet tenths of a second)" % quiet)
+
+
+# ---------------------------------------------------------------------------
 # ICO / CUR
 # ---------------------------------------------------------------------------
 
@@ -384,6 +510,7 @@ def main():
         (os.path.join(snd, "auzbillh.wav"), lambda p, n: check_wav(p, n, 2.0, 10.0)),
         (os.path.join(snd, "sBook.wav"), lambda p, n: check_wav(p, n, 0.08, 0.6)),
         (os.path.join(snd, "sList.wav"), lambda p, n: check_wav(p, n, 0.2, 0.8)),
+        (os.path.join(snd, "fatiha.mp3"), lambda p, n: check_mp3(p, n, 20.0, 120.0)),
         (os.path.join(res, "pattern4000.bmp"), check_pattern),
         (os.path.join(res, "appicon.ico"), lambda p, n: check_icon_file(p, n, 1, [(32, 32), (16, 16)])),
         (os.path.join(res, "sounds.ico"), lambda p, n: check_icon_file(p, n, 1, [(32, 32), (16, 16)])),

@@ -8,6 +8,7 @@ writes below the output folder:
     page.bmp, book.bmp          396 x 516, 24 bits (the right page, the closed book)
     zvjezde.bmp                 800 x 600, 8 bits with colour table (loading screen)
     sound/auzbillh.wav, sBook.wav, sList.wav   16-bit mono PCM cues (synthesised with sox)
+    sound/fatiha.mp3            the recitation of chapter 1 (espeak-ng, sox, lame; recitation.py)
     resources/cursor1..5.cur, appicon.ico, sounds.ico, underlines.ico, pattern4000.bmp
     resources/menu1000.bmp ... menu1065.bmp   16 x 16, 16 colours (menu entry pictures)
     resources/checkmark.ico     16 x 16 and 32 x 32, 16 colours (checked menu entries)
@@ -15,7 +16,8 @@ writes below the output folder:
 
 Everything is drawn here from numbers: the only outside tools are sox (sound
 synthesis) and ImageMagick's convert (only to rasterise the cover title with a
-DejaVu font). The output is the same, byte for byte, on every run.
+DejaVu font), and for the recitation espeak-ng and lame over the text of the
+quran-json package. The output is the same, byte for byte, on every run.
 """
 
 import argparse
@@ -32,6 +34,9 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 
 import menu_pictures  # noqa: E402  (the menu and toolbar pictures, drawn in their own module)
+import recitation  # noqa: E402  (the recitation of chapter 1, sound/fatiha.mp3)
+
+QURAN_JSON = os.path.join(HERE, "..", "textgen", "node_modules", "quran-json", "dist", "quran.json")
 
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 
@@ -1572,6 +1577,7 @@ def main():
         write(os.path.join(snd, "auzbillh.wav"), wav_bytes(make_opening(sx), RATE))
         write(os.path.join(snd, "sBook.wav"), wav_bytes(make_book_sound(sx), RATE))
         write(os.path.join(snd, "sList.wav"), wav_bytes(make_page_turn(sx), RATE))
+    recitation.make_fatiha(os.path.normpath(QURAN_JSON), os.path.join(snd, "fatiha.mp3"))
 
     pen, hot = pen_cursor()
     write(os.path.join(res, "cursor1.cur"), cursor_file(pen, hot, 4))

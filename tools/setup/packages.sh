@@ -5,7 +5,7 @@ VELLORA_PACKAGES=(
   build-essential cmake ninja-build pkg-config python3
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools libz-mingw-w64-dev
   googletest libmspack-dev mscompress
-  wine wine64 xvfb xauth imagemagick sox xdotool x11-utils
+  wine wine64 xvfb xauth imagemagick sox espeak-ng lame xdotool x11-utils
   fonts-dejavu-core fonts-liberation tesseract-ocr tesseract-ocr-eng tesseract-ocr-ara
 )
 
