@@ -24,6 +24,8 @@
 #include "page_view.h"
 #include "settings.h"
 #include "small_dialogs.h"
+#include "sound_bar.h"
+#include "audora.h"
 #include "translations_dialog.h"
 #include "text_fonts.h"
 #include "window_dispatch.h"
@@ -209,6 +211,7 @@ LRESULT OnClose(HWND window, UINT, WPARAM, LPARAM) {
     SetCursor(LoadCursor(0, IDC_WAIT));
     SaveSettings(window);
     if (Settings.BeginningSound) PlayCue(window, CurrentCue, kCueStop);
+    clear_sound(0);
     SwitchDisplay(kRestoreDisplay);
     ReleaseCapture();
     PostQuitMessage(0);
@@ -281,11 +284,11 @@ const CommandMapEntry kMainCommands[] = {
     {50000, OnLaterCommand}, {50001, OnLaterCommand}, {50002, OnLaterCommand}, {50003, OnOptionsCommand},
     {50004, OnTranslationsCommand}, {50005, OnLaterCommand}, {50006, OnLaterCommand}, {50007, OnExit},
     {50100, OnLaterCommand}, {50101, OnLaterCommand}, {50102, OnLaterCommand}, {50103, OnLaterCommand},
-    {50104, OnLaterCommand}, {50105, OnLaterCommand}, {50200, OnToolbarToggle}, {50201, OnLaterCommand},
+    {50104, OnLaterCommand}, {50105, OnLaterCommand}, {50200, OnToolbarToggle}, {50201, OnSoundBarToggle},
     {50202, OnGodNamesCommand}, {50300, OnLaterCommand}, {50301, OnLaterCommand}, {50302, OnLaterCommand},
     {50303, OnLaterCommand}, {50400, OnJumpToPageCommand}, {50401, OnChaptersCommand}, {50402, OnLaterCommand},
-    {50403, OnLaterCommand}, {50410, OnLaterCommand}, {50500, OnLaterCommand}, {50501, OnLaterCommand},
-    {50502, OnLaterCommand}, {50503, OnLaterCommand}, {50504, OnLaterCommand}, {50600, OnViewCommand},
+    {50403, OnLaterCommand}, {50410, OnLaterCommand}, {50500, OnSoundCommand}, {50501, OnSoundCommand},
+    {50502, OnSoundCommand}, {50503, OnSoundCommand}, {50504, OnSoundCommand}, {50600, OnViewCommand},
     {50601, OnViewCommand}, {50602, OnViewCommand}, {50700, OnAboutCommand}, {50701, OnHelpTopics},
 };
 static_assert(sizeof kMainCommands / sizeof *kMainCommands == 36, "the main window has 36 commands");
@@ -322,9 +325,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     }
     if (!RegisterDialogClass(instance)) return 1;
     AppInstance = instance;
+    RegisterSoundBarClass(instance);
     HWND window = CreateWindowA(Title, Title, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, -4, -4,
                                 kWindowWidth, kWindowHeight, 0, 0, instance, 0);
     if (!window) return 1;
+    CreateSoundBar(window);
     MSG message;
     while (GetMessageA(&message, 0, 0, 0) > 0) {
         TranslateMessage(&message);

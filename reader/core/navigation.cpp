@@ -7,12 +7,12 @@
 #include "page_turn_frames.h"
 #include "page_view.h"
 #include "settings.h"
+#include "sound_bar.h"
 
 TurnSteps TurnStepTable;
 int TurnStep = -1;
 UINT_PTR TurnTimer;
 int BookAnimating;
-int RecitationPlaying;
 
 enum { kChaptersCommand = 50401, kOpenCloseSteps = 12, kOpenCloseDelayMs = 100 };
 
@@ -60,7 +60,7 @@ void UpdateCursor(HWND window, POINT at) {
 
 // Sets up the first frame of a turn. Returns false when this is not a start.
 void StartTurn(int direction) {
-    if (Settings.PageAnimation && Settings.PageSound && !RecitationPlaying) PlayCue(MainWindow, kCuePage, kCueOpenAndPlay);
+    if (Settings.PageAnimation && Settings.PageSound && !Playing) PlayCue(MainWindow, kCuePage, kCueOpenAndPlay);
     RestoreBookPicture();
     if (PreviousPage < 0) PreviousPage = 0;
     int N = TurnStepTable.count;
@@ -190,7 +190,7 @@ void AnimateBook(bool opening) {
     TurnSteps saved = TurnStepTable;
     BuildTurnSteps(kOpenCloseSteps, &TurnStepTable);
     int d = TurnStepTable.unit;
-    if (!RecitationPlaying && Settings.BeginningSound) PlayCue(MainWindow, kCueBook, kCueOpen);
+    if (!Playing && Settings.BeginningSound) PlayCue(MainWindow, kCueBook, kCueOpen);
     BookAnimating = 1;
     SetCapture(MainWindow);
     HCURSOR old = SetCursor(LoadCursor(0, IDC_WAIT));
@@ -212,7 +212,7 @@ void AnimateBook(bool opening) {
         GdiFlush();
         Sleep(kOpenCloseDelayMs);
     }
-    if (!RecitationPlaying && Settings.BeginningSound) PlayCue(MainWindow, kCueBook, kCuePlay);
+    if (!Playing && Settings.BeginningSound) PlayCue(MainWindow, kCueBook, kCuePlay);
     if (opening) {
         RestoreBookPicture();
         DrawPageText(BookPicture, kLeftTextX, kTextY, kLeftCurrent, PageStart[1], PageStart[2], 1);

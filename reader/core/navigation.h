@@ -11,7 +11,6 @@ extern TurnSteps TurnStepTable;
 extern int TurnStep;          // S: -1 or N between turns
 extern UINT_PTR TurnTimer;    // non-zero while a turn runs
 extern int BookAnimating;     // the open/close animation runs
-extern int RecitationPlaying; // a recitation plays: no page cue
 
 void RebuildTurnSteps(void);
 void TurnPage(int direction);

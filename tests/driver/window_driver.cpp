@@ -383,3 +383,14 @@ RECT ToolbarButtonRect(HWND toolbar, int index) {
     MapWindowPoints(toolbar, 0, (POINT*)&r, 2);
     return r;
 }
+
+RECT ListViewItemRect(HWND list, int item) {
+    RECT r = {LVIR_BOUNDS, 0, 0, 0};
+    RemoteBlock block(list, sizeof r);
+    if (!block.address) return RECT{};
+    WriteProcessMemory(block.process, block.address, &r, sizeof r, 0);
+    SendMessageA(list, LVM_GETITEMRECT, item, (LPARAM)block.address);
+    ReadProcessMemory(block.process, block.address, &r, sizeof r, 0);
+    MapWindowPoints(list, 0, (POINT*)&r, 2);
+    return r;
+}

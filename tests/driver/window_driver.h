@@ -63,6 +63,8 @@ bool ScreenShowsText(HFONT font, const std::string& text, RECT area);
 int ListViewCount(HWND list);
 std::string ListViewItemText(HWND list, int item);
 bool ListViewSelect(HWND list, int item);
+// A list view row's rectangle on the screen.
+RECT ListViewItemRect(HWND list, int item);
 // A toolbar button's rectangle on the screen.
 RECT ToolbarButtonRect(HWND toolbar, int index);
 

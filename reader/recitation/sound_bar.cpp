@@ -1,0 +1,294 @@
+#include "sound_bar.h"
+
+#include <commctrl.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "app_state.h"
+#include "audora.h"
+#include "chapter_names.h"
+#include "settings.h"
+#include "sound_list.h"
+#include "sound_lists_dialog.h"
+#include "window_dispatch.h"
+
+HWND SoundBar;
+int Playing;
+int Paused;
+
+namespace {
+
+enum {
+    kChapterList = 401, kPlay = 402, kPause = 403, kEndMode = 404, kOption = 405, kTurnOff = 406, kTrackbar = 407,
+    kBarWidth = 310, kBarHeight = 70,
+};
+const char kSoundBarClass[] = "Sound";
+const char kListTitle[] = "THE QUR'AN - SOUNDS";
+
+int ContinueMode = 1;
+int CurrentChapter;
+int FileIndex;
+char CurrentFile[kSoundFileField];
+int SelectionGuard;
+
+HWND Control(int id) { return GetDlgItem(SoundBar, id); }
+void Enable(int id, bool on) { EnableWindow(Control(id), on); }
+void SetTrackbar(int position) { SendMessageA(Control(kTrackbar), TBM_SETPOS, TRUE, position); }
+void SelectItem(int item) { SendMessageA(Control(kChapterList), CB_SETCURSEL, item, 0); }
+
+void StopPlayback() {
+    Playing = 0;
+    clear_sound(0);
+    Paused = 0;
+}
+
+void StartCurrentFile() {
+    clear_sound(0);
+    if (Playing || Paused) {
+        Playing = Paused = 0;
+        SetTrackbar(0);
+        Enable(kPause, true);
+    }
+    char path[MAX_PATH + 16];
+    if (strlen(CurrentFile) > 3 && BuildSoundPath(path, sizeof path, CurrentFile) &&
+        MP3_sound(SoundBar, Control(kTrackbar), path) == 1) {
+        Playing = 1;
+        Enable(kPlay, false);
+    }
+}
+
+// --- Commands ------------------------------------------------------------------
+
+LRESULT OnChapterList(HWND, int, int code, LPARAM) {
+    SelectChapter(0, code);
+    return 0;
+}
+
+LRESULT OnPlay(HWND, int, int, LPARAM) {
+    if (Paused) {
+        Paused = 0;
+        Enable(kPause, true);
+        Enable(kPlay, false);
+        clear_sound(1);
+    } else {
+        StartCurrentFile();
+    }
+    return 0;
+}
+
+LRESULT OnPause(HWND, int, int, LPARAM) {
+    if (Playing && !Paused) {
+        Paused = 1;
+        Enable(kPause, false);
+        Enable(kPlay, true);
+        clear_sound(1);
+    }
+    return 0;
+}
+
+LRESULT OnEndMode(HWND, int, int, LPARAM) {
+    ContinueMode = !ContinueMode;
+    SetWindowTextA(Control(kEndMode), ContinueMode ? "Continue" : "Stop-End");
+    return 0;
+}
+
+LRESULT OnOption(HWND, int, int, LPARAM) {
+    OpenSoundListsDialog(MainWindow);
+    return 0;
+}
+
+LRESULT OnTurnOff(HWND, int, int, LPARAM) {
+    if (!Playing) return 0;
+    int selection = (int)SendMessageA(Control(kChapterList), CB_GETCURSEL, 0, 0);
+    StopPlayback();
+    if (selection > 0) {
+        Enable(kPlay, true);
+        Enable(kPause, true);
+    }
+    SetTrackbar(0);
+    return 0;
+}
+
+const CommandMapEntry kBarCommands[] = {
+    {kChapterList, OnChapterList}, {kPlay, OnPlay},       {kPause, OnPause},
+    {kEndMode, OnEndMode},         {kOption, OnOption},   {kTurnOff, OnTurnOff},
+};
+const CommandMap kBarCommandMap = {MAP_SIZE(kBarCommands), kBarCommands, kFallbackWindow};
+
+// --- Messages ------------------------------------------------------------------
+
+LRESULT OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
+    return DispatchCommandMap(kBarCommandMap, window, wParam, lParam);
+}
+
+LRESULT OnCreate(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+LRESULT OnClose(HWND window, UINT, WPARAM, LPARAM) {
+    Settings.SoundBarShown = 0;
+    CheckMenuItem(GetMenu(MainWindow), 50201, MF_UNCHECKED);
+    SendMessageA(window, WM_COMMAND, kTurnOff, 0);
+    ShowWindow(window, SW_HIDE);
+    return 0;
+}
+
+LRESULT OnPosition(HWND, UINT, WPARAM wParam, LPARAM) {
+    if (Playing && !Paused) SetTrackbar((int)wParam);
+    return 0;
+}
+
+LRESULT OnFileEnd(HWND, UINT, WPARAM, LPARAM) {
+    Playing = Paused = 0;
+    SetTrackbar(0);
+    Enable(kPause, true);
+    switch (NextAfterFileEnd(&CurrentChapter, &FileIndex, CurrentFile, ContinueMode)) {
+        case kSoundEndNextFile:
+            StartCurrentFile();
+            break;
+        case kSoundEndIdle:
+            Enable(kPlay, true);
+            SelectItem(CurrentChapter);
+            break;
+        case kSoundEndNextChapter:
+            SelectItem(CurrentChapter);
+            StartCurrentFile();
+            break;
+        default:
+            // No chapter has a file left to play: as a chapter without files.
+            Enable(kPlay, false);
+            Enable(kPause, false);
+            break;
+    }
+    return 0;
+}
+
+const MessageMapEntry kBarMessages[] = {
+    {WM_COMMAND, OnCommand}, {WM_CREATE, OnCreate}, {WM_CLOSE, OnClose},
+    {WM_MP3_POSITION, OnPosition}, {WM_MP3_END, OnFileEnd},
+};
+const MessageMap kBarMessageMap = {MAP_SIZE(kBarMessages), kBarMessages, kFallbackWindow};
+
+LRESULT CALLBACK SoundBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DispatchMessageMap(kBarMessageMap, window, message, wParam, lParam);
+}
+
+HWND MakeControl(const char* className, const char* text, DWORD style, int x, int y, int w, int h, int id) {
+    HWND control = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, SoundBar,
+                                   (HMENU)(INT_PTR)id, AppInstance, 0);
+    if (control) SendMessageA(control, WM_SETFONT, (WPARAM)SoundBarFont, TRUE);
+    return control;
+}
+
+}  // namespace
+
+void RegisterSoundBarClass(HINSTANCE instance) {
+    WNDCLASSEXA barClass = {};
+    barClass.cbSize = sizeof barClass;
+    barClass.style = CS_HREDRAW | CS_VREDRAW;
+    barClass.lpfnWndProc = SoundBarProc;
+    barClass.hInstance = instance;
+    barClass.hCursor = LoadCursor(0, IDC_ARROW);
+    barClass.hbrBackground = (HBRUSH)(COLOR_MENU + 1);
+    barClass.lpszClassName = kSoundBarClass;
+    if (!RegisterClassExA(&barClass)) {
+        WNDCLASSA plain = {};
+        plain.style = barClass.style;
+        plain.lpfnWndProc = SoundBarProc;
+        plain.hInstance = instance;
+        plain.hCursor = barClass.hCursor;
+        plain.hbrBackground = barClass.hbrBackground;
+        plain.lpszClassName = kSoundBarClass;
+        RegisterClassA(&plain);
+    }
+}
+
+void CreateSoundBar(HWND mainWindow) {
+    RECT main;
+    GetWindowRect(mainWindow, &main);
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS | (Settings.SoundBarShown ? WS_VISIBLE : 0);
+    SoundBar = CreateWindowExA(WS_EX_TOOLWINDOW, kSoundBarClass, "Vellora - Sound bar", style, main.right - 320,
+                               main.top + 22, kBarWidth, kBarHeight, mainWindow, 0, AppInstance, 0);
+    if (!SoundBar) {
+        MessageBoxA(0, "Can't create sound bar", 0, MB_OK);
+        return;
+    }
+    MakeControl("BUTTON", "Play", BS_PUSHBUTTON | BS_CENTER, 2, 1, 58, 20, kPlay);
+    MakeControl("BUTTON", "Pause", BS_PUSHBUTTON | BS_CENTER, 62, 1, 58, 20, kPause);
+    MakeControl("BUTTON", "Continue", BS_PUSHBUTTON | BS_CENTER, 122, 1, 58, 20, kEndMode);
+    MakeControl("BUTTON", "Turn Off", BS_PUSHBUTTON | BS_CENTER, 182, 1, 58, 20, kTurnOff);
+    MakeControl("BUTTON", "Option", BS_PUSHBUTTON | BS_CENTER, 242, 1, 58, 20, kOption);
+    HWND track = MakeControl(TRACKBAR_CLASSA, "", TBS_AUTOTICKS | TBS_ENABLESELRANGE | WS_TABSTOP | WS_DISABLED, 0, 25,
+                             120, 22, kTrackbar);
+    (void)track;
+    MakeControl("COMBOBOX", "", CBS_DROPDOWNLIST | CBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_BORDER | WS_TABSTOP,
+                121, 24, 180, 240, kChapterList);
+    FillChapterList();
+}
+
+void FillChapterList(void) {
+    if (!SoundBar) return;
+    HWND list = Control(kChapterList);
+    SendMessageA(list, CB_RESETCONTENT, 0, 0);
+    int item = (int)SendMessageA(list, CB_ADDSTRING, 0, (LPARAM)kListTitle);
+    SendMessageA(list, CB_SETITEMDATA, item, 0);
+    char path[MAX_PATH + 16];
+    if (BuildSoundPath(path, sizeof path, Settings.SoundList) && ReadSoundListFile(path, 0)) {
+        for (int n = 1; n <= kSoundChapters; n++) {
+            char text[kChapterNameField + kSoundEntryField + 4];
+            snprintf(text, sizeof text, "%s - %s", ChapterNames[n - 1], SoundEntry(n));
+            item = (int)SendMessageA(list, CB_ADDSTRING, 0, (LPARAM)text);
+            SendMessageA(list, CB_SETITEMDATA, item, n);
+        }
+    }
+    CurrentChapter = 0;
+    SelectItem(0);
+    Enable(kPlay, false);
+    Enable(kPause, false);
+}
+
+void SelectChapter(int chapter, int code) {
+    if (!SoundBar || SelectionGuard) return;
+    SelectionGuard = 1;
+    if (code != kSelectFromList && code != kSelectFromDialog) {
+        SelectionGuard = 0;
+        return;
+    }
+    if (code == kSelectFromList) chapter = (int)SendMessageA(Control(kChapterList), CB_GETCURSEL, 0, 0);
+    bool chosen = false;
+    if (chapter >= 1 && chapter <= kSoundChapters) {
+        if (Paused || Playing) {
+            StopPlayback();
+            Enable(kPause, true);
+        }
+        Enable(kPlay, false);
+        if (PickSoundChapter(chapter, &CurrentChapter, &FileIndex, CurrentFile)) {
+            Enable(kPlay, true);
+            Enable(kPause, true);
+            if (code == kSelectFromDialog) SelectItem(chapter);
+            chosen = true;
+        }
+        SetTrackbar(0);
+    } else {
+        CurrentChapter = 0;
+        SelectItem(0);
+    }
+    if (!chosen) {
+        Enable(kPlay, false);
+        Enable(kPause, false);
+    }
+    SelectionGuard = 0;
+}
+
+LRESULT OnSoundCommand(HWND, int id, int, LPARAM) {
+    static const struct { int command, bar; } kForward[] = {
+        {50500, kPlay}, {50501, kPause}, {50502, kEndMode}, {50503, kTurnOff}, {50504, kOption}};
+    for (auto& f : kForward)
+        if (f.command == id && SoundBar) SendMessageA(SoundBar, WM_COMMAND, f.bar, 0);
+    return 0;
+}
+
+LRESULT OnSoundBarToggle(HWND window, int, int, LPARAM) {
+    Settings.SoundBarShown = !Settings.SoundBarShown;
+    CheckMenuItem(GetMenu(window), 50201, Settings.SoundBarShown ? MF_CHECKED : MF_UNCHECKED);
+    if (SoundBar) ShowWindow(SoundBar, Settings.SoundBarShown ? SW_SHOW : SW_HIDE);
+    return 0;
+}

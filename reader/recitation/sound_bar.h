@@ -1,0 +1,22 @@
+// The sound bar: a small tool window floating over the book, from which the
+// user recites a chapter from its MP3 files.
+#pragma once
+#include <windows.h>
+
+extern HWND SoundBar;
+extern int Playing;   // a file plays (also while paused)
+extern int Paused;
+
+enum { kSelectFromList = 9, kSelectFromDialog = 59 };
+
+// Registers the class "Sound" (start-up, before the main window).
+void RegisterSoundBarClass(HINSTANCE instance);
+// Creates the bar after the main window and fills its chapter list.
+void CreateSoundBar(HWND mainWindow);
+// Reloads SoundList from the list file and rebuilds the chapter list.
+void FillChapterList(void);
+void SelectChapter(int chapter, int code);
+
+// Main window commands 50500-50504 (sent on to the bar) and 50201.
+LRESULT OnSoundCommand(HWND window, int id, int code, LPARAM lParam);
+LRESULT OnSoundBarToggle(HWND window, int id, int code, LPARAM lParam);

@@ -1,0 +1,324 @@
+#include "sound_lists_dialog.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "../resources/resource_ids.h"
+#include "app_paths.h"
+#include "app_state.h"
+#include "chapter_names.h"
+#include "error_box.h"
+#include "settings.h"
+#include "sound_bar.h"
+#include "sound_list.h"
+#include "web_page.h"
+#include "window_dispatch.h"
+
+namespace {
+
+const char kDownloadPage[] = "https://vellora.example.org/recitations/";
+int ChosenChapter;        // row of the list view being edited (0-based)
+int Modified;
+HIMAGELIST SoundImages;
+
+void ListPath(char* path, size_t size) {
+    if (!BuildSoundPath(path, size, Settings.SoundList)) path[0] = 0;
+}
+
+// Fills the list view's rows from the current list file.
+void FillRows(HWND dialog) {
+    HWND list = GetDlgItem(dialog, IDC_SOUND_FILES);
+    SetDlgItemTextA(dialog, IDC_LIST_NAME, Settings.SoundList);
+    SendMessageA(list, LVM_SETITEMCOUNT, 0, 0);
+    char path[MAX_PATH + 16];
+    ListPath(path, sizeof path);
+    if (path[0] && ReadSoundListFile(path, 0)) SendMessageA(list, LVM_SETITEMCOUNT, kSoundChapters, 0);
+    InvalidateRect(list, 0, TRUE);
+}
+
+int SelectedRow(HWND dialog) {
+    return (int)SendDlgItemMessageA(dialog, IDC_SOUND_FILES, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
+}
+
+// --- The chapter's files (IDD_MP3_SOUND_SURA) -------------------------------
+
+void FillFiles(HWND dialog) {
+    HWND box = GetDlgItem(dialog, IDC_SURA_FILES);
+    SendMessageA(box, LB_RESETCONTENT, 0, 0);
+    const char* entry = SoundEntry(ChosenChapter + 1);
+    int count = SoundEntryNameCount(entry);
+    for (int k = 0; k < count; k++) {
+        char name[kSoundFileField], line[kSoundFileField + 16];
+        if (!SoundEntryName(entry, k, name, sizeof name)) break;
+        snprintf(line, sizeof line, "%d. %s.mp3", k + 1, name);
+        int item = (int)SendMessageA(box, LB_ADDSTRING, 0, (LPARAM)line);
+        SendMessageA(box, LB_SETITEMDATA, item, k);
+    }
+}
+
+LRESULT OnSuraInit(HWND dialog, UINT, WPARAM, LPARAM) {
+    char caption[64];
+    snprintf(caption, sizeof caption, "MP3 sound list, Sura: %s", ChapterNames[ChosenChapter]);
+    SetWindowTextA(dialog, caption);
+    FillFiles(dialog);
+    return TRUE;
+}
+
+LRESULT OnAdd(HWND dialog, int, int, LPARAM) {
+    char path[512], bare[260], title[64];
+    snprintf(path, sizeof path, "%s" DIR_SEP "sound" DIR_SEP "*.mp3", AppDir);
+    snprintf(title, sizeof title, "The Qur'an sura: %s", ChapterNames[ChosenChapter]);
+    bare[0] = 0;
+    OPENFILENAMEA open = {};
+    open.lStructSize = sizeof open;
+    open.hwndOwner = dialog;
+    open.lpstrFilter = "MP3 sound file(*.mp3)\0\0";
+    open.lpstrFile = path;
+    open.nMaxFile = sizeof path;
+    open.lpstrFileTitle = bare;
+    open.nMaxFileTitle = sizeof bare;
+    open.lpstrTitle = title;
+    open.lpstrDefExt = "mp3";
+    open.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    if (!GetOpenFileNameA(&open)) return TRUE;
+
+    char upper[260], destination[MAX_PATH + 16], base[kSoundFileField];
+    snprintf(upper, sizeof upper, "%s", bare);
+    CharUpperA(upper);
+    if (!BuildSoundPath(destination, sizeof destination, upper)) return TRUE;
+    int made = MakeSoundBaseName(bare, base, sizeof base);
+    if (made != kSoundNameOk && made != kSoundNameTooLong) return TRUE;
+    char* entry = SoundEntry(ChosenChapter + 1);
+    if (made == kSoundNameTooLong || !SoundEntryHasRoom(entry, base)) {
+        MessageBoxA(dialog,
+                    "Can't hold any more Mp3 file names.\nTo resolve this problem, rename your Mp3 files to smaller "
+                    "words.",
+                    0, MB_OK | MB_ICONERROR);
+        return TRUE;
+    }
+    if (lstrcmpiA(path, destination) != 0) {
+        // The file moves into the sound folder.
+        if (!CopyFileA(path, destination, FALSE)) {
+            MessageBoxA(dialog, "Error was ocured while installing\na new sound file", 0, MB_OK | MB_ICONERROR);
+            return TRUE;
+        }
+        DeleteFileA(path);
+    }
+    if (AppendSoundFile(entry, base) == 1) {
+        Modified = 1;
+        FillFiles(dialog);
+    }
+    return TRUE;
+}
+
+LRESULT OnRemove(HWND dialog, int, int, LPARAM) {
+    int line = (int)SendDlgItemMessageA(dialog, IDC_SURA_FILES, LB_GETCURSEL, 0, 0);
+    if (line < 0) return TRUE;
+    int position = (int)SendDlgItemMessageA(dialog, IDC_SURA_FILES, LB_GETITEMDATA, line, 0);
+    RemoveSoundFile(SoundEntry(ChosenChapter + 1), position);
+    Modified = 1;
+    FillFiles(dialog);
+    return TRUE;
+}
+
+LRESULT OnSuraExit(HWND dialog, int, int, LPARAM) {
+    EndDialog(dialog, 0);
+    return TRUE;
+}
+
+const CommandMapEntry kSuraCommands[] = {{IDOK, OnAdd}, {IDCANCEL, OnRemove}, {IDC_HELP_BUTTON, OnSuraExit}};
+const CommandMap kSuraCommandMap = {MAP_SIZE(kSuraCommands), kSuraCommands, kFallbackNone};
+
+LRESULT OnSuraCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
+    return DispatchCommandMap(kSuraCommandMap, dialog, wParam, lParam);
+}
+
+const MessageMapEntry kSuraMessages[] = {{WM_INITDIALOG, OnSuraInit}, {WM_COMMAND, OnSuraCommand}};
+const MessageMap kSuraMessageMap = {MAP_SIZE(kSuraMessages), kSuraMessages, kFallbackNone};
+
+INT_PTR CALLBACK SuraProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DispatchMessageMap(kSuraMessageMap, dialog, message, wParam, lParam);
+}
+
+// --- New list name (IDD_NEWNAME) ----------------------------------------------
+
+LRESULT OnNameInit(HWND dialog, UINT, WPARAM, LPARAM) {
+    SetDlgItemTextA(dialog, IDC_NEW_NAME, "");
+    SetFocus(GetDlgItem(dialog, IDC_NEW_NAME));
+    return FALSE;
+}
+
+LRESULT OnNameOk(HWND dialog, int, int, LPARAM) {
+    char name[256] = "";
+    GetDlgItemTextA(dialog, IDC_NEW_NAME, name, sizeof name);
+    char file[kLongPathField];
+    // An empty name, or one that is not a bare file name, keeps the dialog open.
+    if (!name[0] || snprintf(file, sizeof file, "%s.qsd", name) >= (int)sizeof file ||
+        strpbrk(name, "\\/:") || strstr(name, "..")) {
+        SetFocus(GetDlgItem(dialog, IDC_NEW_NAME));
+        return TRUE;
+    }
+    snprintf(Settings.SoundList, sizeof Settings.SoundList, "%s", file);
+    EndDialog(dialog, 1);
+    return TRUE;
+}
+
+LRESULT OnNameCancel(HWND dialog, int, int, LPARAM) {
+    EndDialog(dialog, 0);
+    return TRUE;
+}
+
+const CommandMapEntry kNameCommands[] = {{IDOK, OnNameOk}, {IDCANCEL, OnNameCancel}};
+const CommandMap kNameCommandMap = {MAP_SIZE(kNameCommands), kNameCommands, kFallbackNone};
+
+LRESULT OnNameCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
+    return DispatchCommandMap(kNameCommandMap, dialog, wParam, lParam);
+}
+
+const MessageMapEntry kNameMessages[] = {{WM_INITDIALOG, OnNameInit}, {WM_COMMAND, OnNameCommand}};
+const MessageMap kNameMessageMap = {MAP_SIZE(kNameMessages), kNameMessages, kFallbackNone};
+
+INT_PTR CALLBACK NameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DispatchMessageMap(kNameMessageMap, dialog, message, wParam, lParam);
+}
+
+// --- The sound-list dialog (IDD_MP3SOUNDS) -------------------------------------
+
+LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
+    Modified = 0;
+    HWND list = GetDlgItem(dialog, IDC_SOUND_FILES);
+    RECT client;
+    GetClientRect(list, &client);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.cx = 150;
+    column.pszText = (char*)"The Qur'an - Sura name";
+    SendMessageA(list, LVM_INSERTCOLUMNA, 0, (LPARAM)&column);
+    column.cx = client.right - 168;
+    column.pszText = (char*)"The Qur'an - MP3 sound file/s";
+    SendMessageA(list, LVM_INSERTCOLUMNA, 1, (LPARAM)&column);
+    SoundImages = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
+    if (!SoundImages) {
+        MessageBoxA(MainWindow, "Can't create image list", 0, MB_OK | MB_ICONERROR);
+        return TRUE;
+    }
+    ImageList_AddIcon(SoundImages, (HICON)LoadImageA(AppInstance, "IDI_SOUNDS", IMAGE_ICON, 16, 16, 0));
+    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)SoundImages);
+    FillRows(dialog);
+    return TRUE;
+}
+
+LRESULT OnNotify(HWND dialog, UINT, WPARAM, LPARAM lParam) {
+    NMHDR* header = (NMHDR*)lParam;
+    if (header->idFrom != IDC_SOUND_FILES) return 0;
+    if (header->code == LVN_GETDISPINFOA) {
+        NMLVDISPINFOA* info = (NMLVDISPINFOA*)lParam;
+        int row = info->item.iItem;
+        if ((info->item.mask & LVIF_TEXT) && row >= 0 && row < kSoundChapters)
+            snprintf(info->item.pszText, info->item.cchTextMax, "%s",
+                     info->item.iSubItem == 0 ? ChapterNames[row] : SoundEntry(row + 1));
+        if (info->item.mask & LVIF_IMAGE) info->item.iImage = 0;
+    } else if (header->code == NM_DBLCLK) {
+        int row = SelectedRow(dialog);
+        if (row >= 0 && row < kSoundChapters) {
+            ChosenChapter = row;
+            DialogBoxParamA(AppInstance, "IDD_MP3_SOUND_SURA", dialog, SuraProc, 0);
+            SendDlgItemMessageA(dialog, IDC_SOUND_FILES, LVM_REDRAWITEMS, row, row);
+        }
+    }
+    return 0;
+}
+
+void Finish(HWND dialog, int result) {
+    int row = SelectedRow(dialog);
+    FillChapterList();
+    if (row >= 0) SelectChapter(row + 1, kSelectFromDialog);
+    if (SoundImages) ImageList_Destroy(SoundImages);
+    SoundImages = 0;
+    EndDialog(dialog, result);
+}
+
+LRESULT OnSave(HWND dialog, int, int, LPARAM) {
+    SaveSoundList(dialog);
+    Finish(dialog, 1);
+    return TRUE;
+}
+
+LRESULT OnCancel(HWND dialog, int, int, LPARAM) {
+    if (Modified) {
+        char path[MAX_PATH + 16];
+        ListPath(path, sizeof path);
+        if (path[0]) ReadSoundListFile(path, 0);
+    }
+    Finish(dialog, 0);
+    return TRUE;
+}
+
+LRESULT OnHelp(HWND, int, int, LPARAM) {
+    ShowHelp(1017);
+    return TRUE;
+}
+
+LRESULT OnLoadList(HWND dialog, int, int, LPARAM) {
+    char path[512], bare[260] = "";
+    snprintf(path, sizeof path, "%s" DIR_SEP "sound" DIR_SEP "*.qsd", AppDir);
+    OPENFILENAMEA open = {};
+    open.lStructSize = sizeof open;
+    open.hwndOwner = dialog;
+    open.lpstrFilter = "MP3 sound list file(*.qsd)\0\0";
+    open.lpstrFile = path;
+    open.nMaxFile = sizeof path;
+    open.lpstrFileTitle = bare;
+    open.nMaxFileTitle = sizeof bare;
+    open.lpstrTitle = "Sound list";
+    open.lpstrDefExt = "qsd";
+    open.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    if (!GetOpenFileNameA(&open)) return TRUE;
+    snprintf(Settings.SoundList, sizeof Settings.SoundList, "%s", bare);
+    FillRows(dialog);
+    return TRUE;
+}
+
+LRESULT OnSaveAs(HWND dialog, int, int, LPARAM) {
+    if (DialogBoxParamA(AppInstance, "IDD_NEWNAME", dialog, NameProc, 0) == 1) {
+        SetDlgItemTextA(dialog, IDC_LIST_NAME, Settings.SoundList);
+        SaveSoundList(dialog);
+    }
+    return TRUE;
+}
+
+LRESULT OnDownload(HWND, int, int, LPARAM) {
+    OpenWebPage(MainWindow, kDownloadPage);
+    return TRUE;
+}
+
+const CommandMapEntry kCommands[] = {
+    {IDOK, OnSave},           {IDCANCEL, OnCancel},          {IDC_HELP_BUTTON, OnHelp},
+    {IDC_LOAD_LIST, OnLoadList}, {IDC_SAVE_LIST_AS, OnSaveAs}, {IDC_DOWNLOAD_MP3, OnDownload},
+};
+const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands, kFallbackNone};
+
+LRESULT OnCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
+    return DispatchCommandMap(kCommandMap, dialog, wParam, lParam);
+}
+
+const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_COMMAND, OnCommand}, {WM_NOTIFY, OnNotify}};
+const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone};
+
+INT_PTR CALLBACK SoundListsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DispatchMessageMap(kMessageMap, dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+int SaveSoundList(HWND owner) {
+    char path[MAX_PATH + 16];
+    ListPath(path, sizeof path);
+    if (path[0] && WriteSoundListFile(path)) return 1;
+    MessageBoxA(owner, "Can't get text from the List view window", 0, MB_OK | MB_ICONERROR);
+    return 0;
+}
+
+void OpenSoundListsDialog(HWND owner) { DialogBoxParamA(AppInstance, "IDD_MP3SOUNDS", owner, SoundListsProc, 0); }
