@@ -1,0 +1,21 @@
+cmake_minimum_required(VERSION 3.16)
+# Fails unless the DLL exports exactly the names given.
+# cmake -DOBJDUMP=... -DDLL=... -DEXPECTED="a;b" -P check_exports.cmake
+execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -p ${DLL} failed")
+endif()
+# The name table: "[Ordinal/Name Pointer] Table" followed by "[   0] Name" lines.
+string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]+\\[ *[0-9]+\\] [^\n]*\n)*)" table "${dump}")
+set(names "")
+if(CMAKE_MATCH_1)
+    # (Square brackets would hide the list separators from CMake: drop them.)
+    string(REGEX REPLACE "[ \t]*\\[ *[0-9]+\\] ([^\n]*)\n" "\\1;" names "${CMAKE_MATCH_1}")
+    list(FILTER names EXCLUDE REGEX "^$")
+endif()
+list(SORT names)
+set(wanted ${EXPECTED})
+list(SORT wanted)
+if(NOT names STREQUAL wanted)
+    message(FATAL_ERROR "${DLL} exports [${names}], not [${wanted}]")
+endif()
