@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "dll_harness.h"
+#include <tlhelp32.h>
 #include "frame_scanner.h"
 #include "mpeg_header.h"
 
@@ -256,6 +257,34 @@ TEST_F(AudoraPlayback, StopWhileTheLastBuffersPlay) {
     Pump(500);
     EXPECT_EQ(w.PostedAfter(start), 0) << "no end once clear_sound(0) has begun";
     EXPECT_TRUE(FileIsFree(path));
+}
+
+// Threads of this process at the given priority.
+int ThreadsAt(int priority) {
+    int count = 0;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    THREADENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        if (entry.th32OwnerProcessID != GetCurrentProcessId()) continue;
+        HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID);
+        if (thread == nullptr) continue;
+        count += GetThreadPriority(thread) == priority;
+        CloseHandle(thread);
+    }
+    CloseHandle(snapshot);
+    return count;
+}
+
+TEST_F(AudoraPlayback, TheDecodingThreadRunsAboveNormal) {
+    NotifyWindow w;
+    const int before = ThreadsAt(THREAD_PRIORITY_ABOVE_NORMAL);
+    ASSERT_EQ(Audora().MP3_sound(w.window, w.trackbar, SoundPath("long.mp3").c_str()), 1);
+    EXPECT_EQ(ThreadsAt(THREAD_PRIORITY_ABOVE_NORMAL), before + 1);
+    ASSERT_TRUE(PumpUntil([&] { return w.HighestPosition() >= 64; }, 30000));
+    EXPECT_EQ(ThreadsAt(THREAD_PRIORITY_ABOVE_NORMAL), before + 1);
+    Audora().clear_sound(0);
+    EXPECT_EQ(ThreadsAt(THREAD_PRIORITY_ABOVE_NORMAL), before);
 }
 
 TEST_F(AudoraPlayback, ClearWithoutPlaybackReturnsAtOnce) {

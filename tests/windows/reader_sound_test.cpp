@@ -39,6 +39,9 @@ protected:
         if (!StartProgram(folder.File("vellora.exe"), folder.Path(), &reader)) return 0;
         HWND main = WaitForReader(reader);
         bar = WaitForWindow("Sound", "Vellora - Sound bar", 15000, &reader);
+        // The chapter list is filled right after the bar appears.
+        for (int i = 0; bar && i < 100 && SendMessageA(GetDlgItem(bar, kChapterList), CB_GETCOUNT, 0, 0) < 115; i++)
+            Sleep(50);
         return main;
     }
     std::string Item(int i) { return ListText(GetDlgItem(bar, kChapterList), CB_GETLBTEXT, i); }
