@@ -94,6 +94,7 @@ TEST_F(SoundBar, PlaysTheChapterAndStopsAtItsEndInStopEndMode) {
     ASSERT_NE(main, nullptr);
     ASSERT_NE(bar, nullptr);
     Choose(1);
+    ASSERT_TRUE(Enabled(kPlay)) << "chapter 1 chosen";
     SendMessageA(bar, WM_COMMAND, kEndMode, 0);   // Stop-End
     SendMessageA(bar, WM_COMMAND, kPlay, 0);
     EXPECT_FALSE(Enabled(kPlay)) << "playing";
