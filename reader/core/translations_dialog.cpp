@@ -1,6 +1,5 @@
 #include "translations_dialog.h"
 
-#include <commdlg.h>
 
 #include <initializer_list>
 #include <stdio.h>
@@ -13,6 +12,7 @@
 #include "book_surface.h"
 #include "book_text.h"
 #include "error_box.h"
+#include "file_dialog.h"
 #include "page_view.h"
 #include "web_page.h"
 #include "window_dispatch.h"
@@ -103,19 +103,10 @@ INT_PTR CALLBACK TranslationsProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 }  // namespace
 
 int PickTranslation(HWND owner, int slot) {
-    char path[MAX_PATH] = "";
-    snprintf(path, sizeof path, "%s" DIR_SEP "qtext" DIR_SEP "*.tx_", AppDir);
-    OPENFILENAMEA open = {};
-    open.lStructSize = sizeof open;
-    open.hwndOwner = owner;
-    open.lpstrFilter = "CompressedTextFile(*.tx_)\0\0";
-    open.lpstrFile = path;
-    open.nMaxFile = sizeof path;
-    open.lpstrTitle = "Open";
-    open.lpstrDefExt = "tx_";
-    open.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    if (!GetOpenFileNameA(&open)) return 0;
-    const char* name = path + open.nFileOffset;
+    char path[MAX_PATH], name[MAX_PATH];
+    if (!AskForExistingFile(owner, "Open", "CompressedTextFile(*.tx_)\0\0", "qtext" DIR_SEP "*.tx_", "tx_", path,
+                            sizeof path, name, sizeof name))
+        return 0;
     if (strlen(name) >= kFileNameField) return 0;
     char language[kLanguageField];
     TextStream* stream = TextOpen(name, language);

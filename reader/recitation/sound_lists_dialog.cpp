@@ -1,7 +1,6 @@
 #include "sound_lists_dialog.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -10,6 +9,7 @@
 #include "app_state.h"
 #include "chapter_names.h"
 #include "error_box.h"
+#include "file_dialog.h"
 #include "settings.h"
 #include "sound_bar.h"
 #include "sound_list.h"
@@ -68,21 +68,10 @@ LRESULT OnSuraInit(HWND dialog, UINT, WPARAM, LPARAM) {
 
 LRESULT OnAdd(HWND dialog, int, int, LPARAM) {
     char path[512], bare[260], title[64];
-    snprintf(path, sizeof path, "%s" DIR_SEP "sound" DIR_SEP "*.mp3", AppDir);
     snprintf(title, sizeof title, "The Qur'an sura: %s", ChapterNames[ChosenChapter]);
-    bare[0] = 0;
-    OPENFILENAMEA open = {};
-    open.lStructSize = sizeof open;
-    open.hwndOwner = dialog;
-    open.lpstrFilter = "MP3 sound file(*.mp3)\0\0";
-    open.lpstrFile = path;
-    open.nMaxFile = sizeof path;
-    open.lpstrFileTitle = bare;
-    open.nMaxFileTitle = sizeof bare;
-    open.lpstrTitle = title;
-    open.lpstrDefExt = "mp3";
-    open.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    if (!GetOpenFileNameA(&open)) return TRUE;
+    if (!AskForExistingFile(dialog, title, "MP3 sound file(*.mp3)\0\0", "sound" DIR_SEP "*.mp3", "mp3", path,
+                            sizeof path, bare, sizeof bare))
+        return TRUE;
 
     char upper[260], destination[MAX_PATH + 16], base[kSoundFileField];
     snprintf(upper, sizeof upper, "%s", bare);
@@ -262,20 +251,10 @@ LRESULT OnHelp(HWND, int, int, LPARAM) {
 }
 
 LRESULT OnLoadList(HWND dialog, int, int, LPARAM) {
-    char path[512], bare[260] = "";
-    snprintf(path, sizeof path, "%s" DIR_SEP "sound" DIR_SEP "*.qsd", AppDir);
-    OPENFILENAMEA open = {};
-    open.lStructSize = sizeof open;
-    open.hwndOwner = dialog;
-    open.lpstrFilter = "MP3 sound list file(*.qsd)\0\0";
-    open.lpstrFile = path;
-    open.nMaxFile = sizeof path;
-    open.lpstrFileTitle = bare;
-    open.nMaxFileTitle = sizeof bare;
-    open.lpstrTitle = "Sound list";
-    open.lpstrDefExt = "qsd";
-    open.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    if (!GetOpenFileNameA(&open)) return TRUE;
+    char path[512], bare[260];
+    if (!AskForExistingFile(dialog, "Sound list", "MP3 sound list file(*.qsd)\0\0", "sound" DIR_SEP "*.qsd", "qsd",
+                            path, sizeof path, bare, sizeof bare))
+        return TRUE;
     snprintf(Settings.SoundList, sizeof Settings.SoundList, "%s", bare);
     FillRows(dialog);
     return TRUE;
