@@ -10,6 +10,7 @@
 #include "book_surface.h"
 #include "book_text.h"
 #include "text_file.h"
+#include "word_width_cache.h"
 
 namespace {
 
@@ -43,6 +44,19 @@ struct Slot {
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
+const char* SkipSpaces(const char* p, const char* end) {
+    while (p < end && *p == ' ') p++;
+    return p;
+}
+
+// Column of the '[' that opens the verse label of an Arabic display line;
+// 0 when the line has none.
+int ArabicLabelColumn(const char* line) {
+    for (const char* p = line; *p; p++)
+        if (*p == '[' && IsDigit((unsigned char)p[1])) return (int)(p - line);
+    return 0;
+}
+
 // The digits after the first (or last) '.' of a label, up to ']' (at most 16),
 // as a verse number; out of 0..289 counts as 0.
 int VerseNumberOfLabel(const char* label, int length, bool afterLastDot) {
@@ -64,11 +78,13 @@ int VerseNumberOfLabel(const char* label, int length, bool afterLastDot) {
 
 class Loader {
 public:
-    explicit Loader(BookSurface& surface) : s(surface) {}
+    Loader(BookSurface& surface, MeasureMode mode) : s(surface), words(surface), byWords(mode == kMeasureByWords) {}
     int Run();
 
 private:
     BookSurface& s;
+    WordWidthCache words;
+    bool byWords;
     Slot slot[2];
     bool dbl = false;
     int cur = 0;
@@ -105,8 +121,9 @@ private:
     void ChapterHeading(long markPos);
     bool PeekChapterMark(Slot& sl);
     void LineBreak(int c, long cpos);
-    void ArabicLineBreak(int c, long cpos);
+    void ArabicCharacter(int c);
     void LayOutArabicLine(const char* area, int length);
+    int ArabicLineEnd(const char* area, int start, int length, int label);
     void FindPlainBreak(const char* text, int length, int* storedLength, int* carryStart);
     int LookAheadVerse();
     void Finish();
@@ -114,7 +131,7 @@ private:
 
 bool Loader::TooWide(const char* text, int length) {
     if (length * xWidth <= kLineWidth) return false;
-    return s.TextWidth(text, length) > kLineWidth;
+    return (byWords ? words.Width(text, length) : s.TextWidth(text, length)) > kLineWidth;
 }
 
 // Stores a display line on the page being filled; the caller counts it.
@@ -169,9 +186,9 @@ void Loader::StoreOverflow() {
     int count = sl.overflowCount;
     sl.overflowCount = 0;
     for (int i = 0; i < count && i <= L && !stopped; i++) {
-        if (StoreText(sl.overflow[i], (int)strlen(sl.overflow[i]))) CountLine();
-        const char* bracket = strchr(LineStore[li - 1], '[');
-        if (bracket) VerseMarkEnd[li - 1] = (unsigned char)(bracket - LineStore[li - 1]);
+        if (!StoreText(sl.overflow[i], (int)strlen(sl.overflow[i]))) break;
+        VerseMarkEnd[li - 1] = (unsigned char)ArabicLabelColumn(LineStore[li - 1]);
+        CountLine();
     }
     if (pageDone) ClosePage();
 }
@@ -260,7 +277,7 @@ void Loader::Character(int c, long cpos) {
         if (sl.kind != kScriptJapanese || (n > 0 && IsDigit((unsigned char)buf[n - 1])))
             VerseMarkEnd[li] = (unsigned char)n;
     }
-    if (n > kBufferRestart) n = 0;
+    if (n > kBufferRestart && sl.kind != kScriptArabic) n = 0;
     if (c == '-' || c == kEndOfText) return;
     if ((c == ' ' || c == '\n') && n == 0) return;
 
@@ -268,14 +285,12 @@ void Loader::Character(int c, long cpos) {
         ChapterHeading(cpos);
         return;
     }
+    if (sl.kind == kScriptArabic) {
+        ArabicCharacter(c);
+        return;
+    }
     if (c == '[' && IsDigit(TextPeek(sl.in))) {
-        if (sl.kind != kScriptArabic) {
-            VerseStart(cpos);
-            return;
-        }
-        VerseMarkEnd[li] = (unsigned char)n;
-        buf[n] = '[';
-        bufPos[n++] = cpos;
+        VerseStart(cpos);
         return;
     }
 
@@ -285,9 +300,7 @@ void Loader::Character(int c, long cpos) {
         return;
     }
     if (c == '\n') {
-        if (sl.kind == kScriptArabic) {
-            LayOutArabicLine(buf, n);
-        } else if (buf[n - 1] != ' ') {
+        if (buf[n - 1] != ' ') {
             buf[n] = ' ';
             bufPos[n++] = cpos;
         }
@@ -438,10 +451,6 @@ void Loader::FindPlainBreak(const char* text, int length, int* storedLength, int
 
 void Loader::LineBreak(int c, long cpos) {
     Slot& sl = slot[cur];
-    if (sl.kind == kScriptArabic) {
-        ArabicLineBreak(c, cpos);
-        return;
-    }
     if (c == ' ' || c == '\n' || sl.kind == kScriptJapanese || sl.kind == kScriptChinese) {
         StoreBuffer();
         return;
@@ -470,55 +479,90 @@ void Loader::LineBreak(int c, long cpos) {
     }
 }
 
-void Loader::ArabicLineBreak(int c, long cpos) {
-    (void)cpos;
-    Slot& sl = slot[cur];
+// Arabic verses are laid out a source line at a time: the characters of the
+// line are gathered, and at its end the line is cut into display lines.
+void Loader::ArabicCharacter(int c) {
     if (c == '\n') {
         LayOutArabicLine(buf, n);
         return;
     }
-    // The whole source line: what is buffered, c, and the rest up to its end.
+    buf[n++] = (char)c;
+    if (n < kBufferRestart) return;
+    // A line longer than the buffer continues in the larger area.
     static char area[kArabicLineArea + 1];
-    int length = 0;
-    for (int i = 0; i < n; i++) area[length++] = buf[i];
-    area[length++] = (char)c;
+    int length = n;
+    memcpy(area, buf, length);
     int ch;
-    while ((ch = TextGet(sl.in)) != kEndOfText && ch != '\n')
-        if (length < kArabicLineArea) area[length++] = (char)ch;
+    while ((ch = TextGet(slot[cur].in)) != kEndOfText && ch != '\n')
+        if (length < kArabicLineArea && ch != '-') area[length++] = (char)ch;
     LayOutArabicLine(area, length);
-    sl.lineStart = TextTell(sl.in);
+    slot[cur].lineStart = TextTell(slot[cur].in);
 }
 
-// One Arabic source line (one verse) as display lines, cut from its end
-// towards its start. In double mode its label keeps the slots together.
+// Where a verse label begins in an Arabic source line: the last '[' followed
+// by a digit, or -1.
+int ArabicLabelStart(const char* area, int length) {
+    for (int i = length - 2; i >= 0; i--)
+        if (area[i] == '[' && IsDigit((unsigned char)area[i + 1])) return i;
+    return -1;
+}
+
+// The end of the display line that begins at `start` of an Arabic source
+// line: as many whole words as fit the line, the verse label kept with the
+// word before it (the verse ends where its marker stands). A first word wider
+// than a line alone is cut at its last fitting character.
+int Loader::ArabicLineEnd(const char* area, int start, int length, int label) {
+    // Candidate ends in reading order: each space that ends a word (not the
+    // one before the label), then the end of the source line. The line runs
+    // to the last candidate that fits.
+    int end = -1, firstSpace = -1;
+    for (int i = start + 1; i <= length; i++) {
+        if (i < length) {
+            if (area[i] != ' ' || area[i - 1] == ' ') continue;
+            if (firstSpace < 0) firstSpace = i;
+            if (label >= 0 && i < label && area + label == SkipSpaces(area + i, area + length)) continue;
+        }
+        if (TooWide(area + start, i - start)) break;
+        end = i;
+    }
+    if (end > start) return end;
+    // Not even the first word with the label fits: the label goes alone.
+    if (firstSpace > start && !TooWide(area + start, firstSpace - start)) return firstSpace;
+    // A word wider than a line is cut at its last fitting character.
+    end = start + 1;
+    while (end < length && !TooWide(area + start, end + 1 - start)) end++;
+    return end;
+}
+
+// One Arabic source line (one verse) as display lines in reading order: the
+// first line holds its first words, the last line ends with its label. In
+// double mode the label keeps the slots together.
 void Loader::LayOutArabicLine(const char* area, int length) {
     Slot& sl = slot[cur];
     n = 0;
-    int linesBefore = pageLines;
-    int firstMade = li;
-    int overflowBefore = sl.overflowCount;
-
-    // Display lines are cut from the end of the source line towards its start.
-    int end = length;
-    while (end > 0 && !stopped) {
-        while (end > 0 && area[end - 1] == ' ') end--;
-        if (end == 0) break;
-        int start = 0;
-        if (TooWide(area, end)) {
-            start = -1;
-            for (int i = end - 1; i > 0; i--) {
-                if (area[i] != ' ') continue;
-                if (TooWide(area + i + 1, end - i - 1)) break;
-                start = i + 1;
-            }
-            if (start < 0) {
-                start = end - 1;
-                while (start > 0 && !TooWide(area + start - 1, end - start + 1)) start--;
-            }
+    VerseMarkEnd[li] = 0;   // the label's column is set on the line that holds it
+    int label = ArabicLabelStart(area, length);
+    int number = label >= 0 ? VerseNumberOfLabel(area + label, length - label, true) : -1;
+    if (dbl && number >= 0) {
+        bool mustEnd = cur == 0 ? limit > 0 && number > limit : slot[0].verse > 0 && slot[0].verse < number;
+        if (mustEnd && pageLines > 0) {
+            // The whole source line goes to this slot's next page.
+            VerseMarkEnd[li] = 0;
+            TextSeek(sl.in, sl.lineStart);
+            pageDone = true;
+            return;
         }
+    }
+
+    int start = 0;
+    while (!stopped) {
+        while (start < length && area[start] == ' ') start++;
+        if (start >= length) break;
+        int end = ArabicLineEnd(area, start, length, label);
         const char* line = area + start;
         int lineLength = end - start;
-        end = start;
+        while (lineLength > 0 && line[lineLength - 1] == ' ') lineLength--;
+        start = end;
 
         if (dbl && pageDone) {
             if (sl.overflowCount < kOverflowLines) {
@@ -530,32 +574,11 @@ void Loader::LayOutArabicLine(const char* area, int length) {
         }
         int index = li;
         if (!StoreText(line, lineLength)) return;
-        for (int i = 0; i < lineLength && i < kMaxLineChars; i++)
-            if (line[i] == '[') { VerseMarkEnd[index] = (unsigned char)i; break; }
+        VerseMarkEnd[index] = (unsigned char)ArabicLabelColumn(LineStore[index]);
         CountLine();
-
-        if (dbl) {
-            const char* label = (const char*)memchr(line, '[', lineLength);
-            if (label && IsDigit(label[1])) {
-                int number = VerseNumberOfLabel(label, (int)(line + lineLength - label), true);
-                bool mustEnd = cur == 0 ? limit > 0 && number > limit
-                                        : slot[0].verse > 0 && slot[0].verse < number;
-                if (mustEnd && linesBefore > 0) {
-                    // The whole source line goes to this slot's next page.
-                    for (int i = firstMade; i < li; i++) VerseMarkEnd[i] = 0;
-                    li = firstMade;
-                    pageLines = linesBefore;
-                    sl.overflowCount = overflowBefore;
-                    TextSeek(sl.in, sl.lineStart);
-                    pageDone = true;
-                    return;
-                }
-                sl.verse = number;
-            }
-        } else if (pageDone) {
-            ClosePage();
-        }
+        if (!dbl && pageDone) ClosePage();
     }
+    if (dbl && number >= 0) sl.verse = number;
 }
 
 // Simulates one page of slot 2 from where it stands and returns the last verse
@@ -720,11 +743,11 @@ int Loader::Run() {
 
 }  // namespace
 
-int LoadBook(BookSurface& surface) {
+int LoadBook(BookSurface& surface, MeasureMode mode) {
     if (BookLoading) return kLoadRunning;
     BookLoading = 1;
     if (!AllocateBookText()) return kLoadSlot1Failed;
-    Loader* loader = new Loader(surface);
+    Loader* loader = new Loader(surface, mode);
     int result = loader->Run();
     delete loader;
     if (result == kLoadDone) {

@@ -71,8 +71,10 @@ inline bool PageShowsLabel(int page, int chapter, int verse) {
 }
 
 // The reading position of every spread leads back to that spread. In double
-// mode slot 2 may already show the verse on the spread before, while slot 1
-// still finishes a verse longer than a page; that spread is the place then.
+// mode the place may be the spread before, when that spread shows the verse
+// too: slot 2 may already show it there while slot 1 still finishes a verse
+// longer than a page, or an Arabic slot, whose labels close their verses,
+// ends there a verse that began on the spread before.
 inline void ExpectReadingPositionRoundTrip() {
     int spreadsWithLabels = 0;
     for (int p = 2; p < PageCount; p += 2) {
@@ -83,9 +85,45 @@ inline void ExpectReadingPositionRoundTrip() {
         int chapter = position & 0xFFFF, verse = position >> 16;
         int found = FindReadingPosition(chapter, verse);
         if (found == p) continue;
-        ASSERT_TRUE(DoubleMode && found == p - 2 && PageShowsLabel(p - 1, chapter, verse) &&
-                    !PageShowsLabel(p - 2, chapter, verse))
+        bool slot2Ahead = PageShowsLabel(p - 1, chapter, verse) && !PageShowsLabel(p - 2, chapter, verse);
+        bool arabicVerseEnd = ScriptKind[1] == kScriptArabic && PageShowsLabel(p - 2, chapter, verse) &&
+                              PageShowsLabel(p + 1, chapter, verse) && !PageShowsLabel(p - 1, chapter, verse);
+        ASSERT_TRUE(DoubleMode && found == p - 2 && (slot2Ahead || arabicVerseEnd))
             << "spread " << p << " chapter " << chapter << " verse " << verse << " found " << found;
     }
     EXPECT_GT(spreadsWithLabels, 0);
+}
+
+// The global number (chapter * 1000 + verse) of the first verse label on a
+// display line, or -1.
+inline int LabelNumberOnLine(const char* line) {
+    for (const char* p = strchr(line, '['); p; p = strchr(p + 1, '[')) {
+        int chapter, verse;
+        if (sscanf(p, "[%d.%d]", &chapter, &verse) == 2) return chapter * 1000 + verse;
+    }
+    return -1;
+}
+
+// Double mode: every spread whose two pages both carry labels shows one
+// passage: slot 2's labels fall among slot 1's verses (a label of an Arabic
+// slot, which ends its verse, may close the verse slot 1 began on the spread
+// before).
+inline void ExpectSpreadsShowTheSamePassage() {
+    int compared = 0;
+    for (int p = 4; p + 1 < PageCount; p += 2) {
+        int first[2] = {-1, -1}, last[2] = {-1, -1};
+        for (int side = 0; side < 2; side++)
+            for (int line = PageStart[p + side]; line < PageStart[p + side + 1]; line++) {
+                int number = LabelNumberOnLine(LineStore[line]);
+                if (number < 0) continue;
+                if (first[side] < 0) first[side] = number;
+                last[side] = number;
+            }
+        if (first[0] < 0 || first[1] < 0) continue;
+        compared++;
+        ASSERT_TRUE(last[1] >= first[0] - 1 && first[1] <= last[0] + 1)
+            << "spread " << p << ": slot 1 shows " << first[0] << ".." << last[0] << ", slot 2 " << first[1]
+            << ".." << last[1];
+    }
+    EXPECT_GT(compared, 0);
 }

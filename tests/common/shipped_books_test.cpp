@@ -53,6 +53,7 @@ TEST_F(ShippedBooks, DoubleModeEveryPair) {
         ExpectChapterStarts();
         ExpectDoubleModeOpening(ShippedIntroductionLines(pair[0]), ShippedIntroductionLines(pair[1]));
         ExpectReadingPositionRoundTrip();
+        ExpectSpreadsShowTheSamePassage();
         // Both translations of a chapter open on the same spread.
         for (int c = 0; c < kChapterCount; c++) {
             int page = LinePage[ChapterStartLine[c]];
@@ -79,23 +80,27 @@ std::string WithoutHyphensAndMarks(const std::string& text) {
 }
 
 TEST_F(ShippedBooks, PagesKeepEveryWordInOrder) {
-    struct { const char* slot1; const char* slot2; } cases[] = {
-        {"engtext.tx_", nullptr}, {"engtext.tx_", "fratext.tx_"}, {"fratext.tx_", "engtext.tx_"},
-        {"engtext.tx_", "arabtext.tx_"}};
+    // shownSlot: whose pages are read (1 = slot 1's, 2 = slot 2's).
+    struct { const char* slot1; const char* slot2; int shownSlot; } cases[] = {
+        {"engtext.tx_", nullptr, 1},        {"arabtext.tx_", nullptr, 1},       {"engtext.tx_", "fratext.tx_", 1},
+        {"fratext.tx_", "engtext.tx_", 1},  {"engtext.tx_", "arabtext.tx_", 1}, {"engtext.tx_", "arabtext.tx_", 2},
+        {"arabtext.tx_", "engtext.tx_", 1}};
     for (auto& c : cases) {
-        SCOPED_TRACE(std::string(c.slot1) + (c.slot2 ? std::string(" + ") + c.slot2 : ""));
-        std::string plainName = std::string(c.slot1, strlen(c.slot1) - 1) + "t";
+        const char* shownFile = c.shownSlot == 1 ? c.slot1 : c.slot2;
+        SCOPED_TRACE(std::string(c.slot1) + (c.slot2 ? std::string(" + ") + c.slot2 : "") + ", pages of " + shownFile);
+        std::string plainName = std::string(shownFile, strlen(shownFile) - 1) + "t";
         std::ifstream src(std::filesystem::path(VELLORA_QTEXT_DIR) / plainName, std::ios::binary);
         ASSERT_TRUE(src) << "the generator leaves the plain text beside the compressed file";
         std::string source((std::istreambuf_iterator<char>(src)), {});
         source = source.substr(source.find("\n@", source.find("\n@") + 1) + 1);   // the body, from chapter 1 on
 
-        auto surface = MakeTestSurface(c.slot2 && strcmp(c.slot2, "arabtext.tx_") == 0 ? kArabicCharset
-                                                                                          : kDefaultCharset);
+        bool arabic = strcmp(c.slot1, "arabtext.tx_") == 0 || (c.slot2 && strcmp(c.slot2, "arabtext.tx_") == 0);
+        auto surface = MakeTestSurface(arabic ? kArabicCharset : kDefaultCharset);
         ASSERT_EQ(LoadTranslations(*surface, c.slot1, c.slot2), 1);
         std::string shown;
         int step = c.slot2 ? 2 : 1;
-        for (int p = c.slot2 ? 4 : 2; p < PageCount; p += step) shown += PageText(p) + "\n";
+        int firstPage = (c.slot2 ? 4 : 2) + (c.shownSlot - 1);
+        for (int p = firstPage; p < PageCount; p += step) shown += PageText(p) + "\n";
         // The reader drops hyphens in verses and keeps them in headings.
         std::vector<std::string> want = Words(WithoutHyphensAndMarks(source)), got = Words(WithoutHyphensAndMarks(shown));
         for (size_t i = 0; i < want.size() && i < got.size(); i++)

@@ -1,13 +1,20 @@
 // What the real text font gives the layout: Arabic script measured with the
-// Arabic character set, and lines that fit the 340-pixel measure.
+// Arabic character set, lines that fit the 340-pixel measure, long Arabic
+// verses read in order, and the same book whether lines are measured word by
+// word or whole.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 #include "book_invariants.h"
 #include "gdi_book_surface.h"
 #include "load_helpers.h"
 #include "scratch_app_dir.h"
 #include "shipped_files.h"
+#include "same_book.h"
 #include "test_surface.h"
+#include "verse_lines.h"
 
 namespace {
 
@@ -43,6 +50,84 @@ TEST(RealFont, EveryVerseLineFitsTheMeasure) {
         measured++;
     }
     EXPECT_GT(measured, 10000);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    DeleteDC(dc);
+}
+
+const int kDefaultCharset = 1, kArabicCharset = 178;
+
+bool HasArabic(const char* slot1, const char* slot2) {
+    return strcmp(slot1, "arabtext.tx_") == 0 || (slot2 && strcmp(slot2, "arabtext.tx_") == 0);
+}
+
+TEST(RealFont, MeasuringByWordsGivesTheBookOfWholeLines) {
+    ScratchAppDir dir;
+    for (const char* name : {"engtext.tx_", "fratext.tx_", "arabtext.tx_"}) dir.CopyIn(ShippedFile(name), name);
+    struct { const char* slot1; const char* slot2; } cases[] = {
+        {"engtext.tx_", nullptr},        {"fratext.tx_", nullptr},          {"arabtext.tx_", nullptr},
+        {"engtext.tx_", "arabtext.tx_"}, {"engtext.tx_", "fratext.tx_"},    {"fratext.tx_", "engtext.tx_"},
+        {"arabtext.tx_", "engtext.tx_"}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.slot1) + (c.slot2 ? std::string(" + ") + c.slot2 : ""));
+        // A surface gives its device back after one load: one for each.
+        int charset = HasArabic(c.slot1, c.slot2) ? kArabicCharset : kDefaultCharset;
+        ASSERT_EQ(LoadTranslations(*MakeTestSurface(charset), c.slot1, c.slot2, kMeasureWholeLines), 1);
+        BookSnapshot whole = BookSnapshot::Take();
+        ASSERT_EQ(LoadTranslations(*MakeTestSurface(charset), c.slot1, c.slot2, kMeasureByWords), 1);
+        ExpectSameBook(whole, BookSnapshot::Take());
+    }
+}
+
+// The source line of an Arabic verse, as the loader reads it (hyphens dropped).
+std::string ArabicSourceVerse(const std::string& label) {
+    std::ifstream in(ShippedFile("arabtext.txt"), std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() < label.size() || line.compare(line.size() - label.size(), label.size(), label) != 0) continue;
+        std::string text;
+        for (char ch : line)
+            if (ch != '-') text += ch;
+        return text;
+    }
+    return "";
+}
+
+TEST(RealFont, LongArabicVersesReadTopToBottom) {
+    ScratchAppDir dir;
+    for (const char* name : {"engtext.tx_", "arabtext.tx_"}) dir.CopyIn(ShippedFile(name), name);
+    HDC dc = CreateCompatibleDC(0);
+    HFONT font = CreateShippedTextFont(kArabicCharset);
+    HGDIOBJ old = SelectObject(dc, font);
+    auto width = [&](const std::string& text) {
+        SIZE size;
+        GetTextExtentPoint32A(dc, text.data(), (int)text.size(), &size);
+        return (int)size.cx;
+    };
+    // Arabic alone (slot 1, even and odd pages) and beside English (slot 2, odd pages).
+    struct { const char* slot1; const char* slot2; int parity; } books[] = {
+        {"arabtext.tx_", nullptr, 0}, {"engtext.tx_", "arabtext.tx_", 1}};
+    for (auto& book : books) {
+        ASSERT_EQ(LoadTranslations(*MakeTestSurface(kArabicCharset), book.slot1, book.slot2), 1);
+        for (const char* label : {"[2.282]", "[2.102]", "[24.31]", "[73.20]", "[2.255]", "[1.7]"}) {
+            SCOPED_TRACE(std::string(book.slot1) + (book.slot2 ? " + arabtext.tx_ " : " ") + label);
+            std::string source = ArabicSourceVerse(label);
+            ASSERT_FALSE(source.empty());
+            std::vector<int> lines = VerseDisplayLines(label, book.parity);
+            ASSERT_GE(lines.size(), 2u);
+            EXPECT_EQ(JoinedText(lines), source) << "the lines read top to bottom give the verse";
+            for (size_t i = 0; i < lines.size(); i++) {
+                std::string line = LineStore[lines[i]];
+                EXPECT_LE(width(line), 340) << line;
+                if (i + 1 < lines.size()) {
+                    EXPECT_GT(width(line + " " + FirstUnitOf(LineStore[lines[i + 1]])), 340)
+                        << "line " << i << " would take the next word";
+                }
+            }
+            std::string last = LineStore[lines.back()];
+            EXPECT_EQ(last.substr(VerseMarkEnd[lines.back()]), label) << "the label ends the last line";
+        }
+    }
     SelectObject(dc, old);
     DeleteObject(font);
     DeleteDC(dc);

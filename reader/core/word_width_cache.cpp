@@ -1,0 +1,150 @@
+#include "word_width_cache.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "book_surface.h"
+
+namespace {
+enum {
+    kSlots = 1 << 16,            // power of two; a load meets some 45000 distinct words and word starts
+    kMaxEntries = kSlots / 4 * 3,
+    kArenaBytes = 1 << 19,       // words too long to be kept in their entry
+};
+const int kInlineKey = WordWidthCache::kInlineKey;
+const int kRecentSlots = WordWidthCache::kRecentSlots;
+
+unsigned HashOf(const char* text, int length) {
+    unsigned hash = 2166136261u;   // FNV-1a
+    for (int i = 0; i < length; i++) hash = (hash ^ (unsigned char)text[i]) * 16777619u;
+    // FNV's low bits mix poorly, and the slot is taken from them: fold the
+    // high bits down (the finaliser of MurmurHash3).
+    hash ^= hash >> 16;
+    hash *= 0x85ebca6bu;
+    hash ^= hash >> 13;
+    return hash;
+}
+}  // namespace
+
+
+// The cache's memory is taken once and kept for later loads, as the book's
+// own tables are: fresh memory for every load would cost more than the cache saves.
+namespace {
+void* sharedEntries;
+char* sharedArena;
+}  // namespace
+
+WordWidthCache::WordWidthCache(BookSurface& surface)
+    : surface_(surface),
+      entries_((Entry*)(sharedEntries ? sharedEntries : (sharedEntries = malloc(sizeof(Entry) * kSlots)))),
+      arena_(sharedArena ? sharedArena : (sharedArena = (char*)malloc(kArenaBytes))),
+      arenaUsed_(0),
+      entryCount_(0),
+      surfaceCalls_(0),
+      lastBoundary_(0),
+      lastBoundaryWidth_(0) {
+    for (int i = 0; i < kSpaceRuns; i++) spaceRunWidth_[i] = -1;
+    Clear();
+}
+
+WordWidthCache::~WordWidthCache() {}
+
+void WordWidthCache::Clear() {
+    if (entries_) memset(entries_, 0, sizeof(Entry) * kSlots);
+    memset(recent_, 0, sizeof recent_);
+    arenaUsed_ = 0;
+    entryCount_ = 0;
+}
+
+int WordWidthCache::Measure(const char* run, int length) {
+    surfaceCalls_++;
+    return surface_.TextWidth(run, length);
+}
+
+int WordWidthCache::RunWidth(const char* run, int length) {
+    // Runs of spaces: a few lengths, each measured whole once.
+    if (run[0] == ' ' && length < kSpaceRuns) {
+        if (spaceRunWidth_[length] < 0) spaceRunWidth_[length] = Measure(run, length);
+        return spaceRunWidth_[length];
+    }
+    if (!entries_ || !arena_ || length > 255) return Measure(run, length);   // no cache: measure directly
+
+    unsigned hash = HashOf(run, length);
+    // Words follow Zipf's law: a small table of the words met lately, which
+    // stays in the processor's cache, answers most questions.
+    Entry& recent = recent_[(hash >> 16) & (kRecentSlots - 1)];
+    if (recent.hash == hash && recent.length == length && length <= kInlineKey && memcmp(recent.key, run, length) == 0)
+        return recent.width;
+    unsigned slot = hash & (kSlots - 1);
+    for (;; slot = (slot + 1) & (kSlots - 1)) {
+        const Entry& e = entries_[slot];
+        if (e.length == 0) break;
+        if (e.hash != hash || e.length != length) continue;
+        const char* key = e.key;
+        if (length > kInlineKey) {
+            int offset;
+            memcpy(&offset, e.key, sizeof offset);
+            key = arena_ + offset;
+        }
+        if (memcmp(key, run, length) == 0) {
+            recent = e;
+            return e.width;
+        }
+    }
+    int width = Measure(run, length);
+    if (width < 0 || width > 32767) return width;   // not kept in a short
+    if (entryCount_ >= kMaxEntries || (length > kInlineKey && arenaUsed_ + length > kArenaBytes)) {
+        Clear();   // a full cache starts again; widths stay exact either way
+        slot = hash & (kSlots - 1);
+    }
+    Entry& e = entries_[slot];
+    e.hash = hash;
+    e.width = (short)width;
+    e.length = (unsigned char)length;
+    if (length <= kInlineKey) {
+        memcpy(e.key, run, length);
+    } else {
+        memcpy(arena_ + arenaUsed_, run, length);
+        memcpy(e.key, &arenaUsed_, sizeof arenaUsed_);
+        arenaUsed_ += length;
+    }
+    entryCount_++;
+    if (length <= kInlineKey) recent = e;
+    return width;
+}
+
+int WordWidthCache::Width(const char* text, int length) {
+    if (length <= 0) return 0;
+    bool remember = length <= (int)sizeof lastText_;
+
+    // Start from the last word boundary of the previous line when this line
+    // begins with the same text, including the character after the boundary
+    // (so that the run ending there ends there again).
+    int start = 0, width = 0;
+    if (remember && lastBoundary_ > 0 && lastBoundary_ < length && memcmp(text, lastText_, lastBoundary_ + 1) == 0) {
+        start = lastBoundary_;
+        width = lastBoundaryWidth_;
+    }
+    int boundary = start, boundaryWidth = width;
+    int i = start;
+    while (i < length) {
+        // A run of spaces or a run of other characters, measured whole.
+        bool spaces = text[i] == ' ';
+        int end = i + 1;
+        while (end < length && (text[end] == ' ') == spaces) end++;
+        width += RunWidth(text + i, end - i);
+        i = end;
+        // A boundary is the end of a run followed by more text: that run can
+        // no longer grow when the line does.
+        if (i < length) {
+            boundary = i;
+            boundaryWidth = width;
+        }
+    }
+    if (remember) {
+        memcpy(lastText_, text, length);
+        lastBoundary_ = boundary;
+        lastBoundaryWidth_ = boundaryWidth;
+    }
+    return width;
+}

@@ -1,0 +1,58 @@
+// The width of a line in the text font, put together from the widths of its
+// words. The layout measures the same words over and over (every character
+// appended to a line past the shortcut asks for the width of the whole line);
+// asking the device once per distinct word and adding is what makes a load
+// about as fast as reading the files.
+//
+// Adding is exact for text drawn with the platform's text output: glyphs are
+// placed by their advance widths and nothing joins or kerns across a space,
+// so the extent of "a b" is the extent of "a", of " " and of "b". Within a
+// word (Arabic letters change shape by their neighbours) the word is always
+// measured whole, never as a sum of its letters.
+#pragma once
+
+class BookSurface;
+
+class WordWidthCache {
+public:
+    explicit WordWidthCache(BookSurface& surface);
+    ~WordWidthCache();
+    WordWidthCache(const WordWidthCache&) = delete;
+    WordWidthCache& operator=(const WordWidthCache&) = delete;
+
+    // Pixel width of text[0 .. length).
+    int Width(const char* text, int length);
+
+    // How many widths were asked of the surface so far.
+    long SurfaceCalls() const { return surfaceCalls_; }
+
+    enum { kInlineKey = 9, kRecentSlots = 4096 };
+
+private:
+    // 16 bytes, so that a lookup touches one cache line.
+    struct Entry {
+        unsigned hash;
+        short width;
+        unsigned char length;   // 0 = empty
+        char key[kInlineKey];   // the word, or the arena offset of a longer one
+    };
+    enum { kSpaceRuns = 8 };
+    int RunWidth(const char* run, int length);
+    int Measure(const char* run, int length);
+    void Clear();
+
+    BookSurface& surface_;
+    Entry* entries_;
+    Entry recent_[kRecentSlots];
+    char* arena_;
+    int arenaUsed_;
+    int entryCount_;
+    long surfaceCalls_;
+    int spaceRunWidth_[kSpaceRuns];   // widths of 1 .. 7 spaces; -1 = not measured yet
+
+    // The line asked for last, and the width of its part up to the last word
+    // boundary: the next call usually asks for the same line one character longer.
+    char lastText_[256];
+    int lastBoundary_;
+    int lastBoundaryWidth_;
+};
