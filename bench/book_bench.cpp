@@ -15,6 +15,7 @@
 #include "app_paths.h"
 #include "book_surface.h"
 #include "book_text.h"
+#include "bench_common.h"
 
 #ifdef _WIN32
 #include "gdi_book_surface.h"
@@ -51,49 +52,13 @@ struct Surface {
 };
 #endif
 
-double Milliseconds(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-struct Figure {
-    double min, median;
-};
-
-Figure Repeat(int runs, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; i++) times.push_back(Milliseconds(work));
-    std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2]};
-}
-
-// Expands each file and reads every character, as the load does first.
-void ExpandAndRead(const std::vector<const char*>& files) {
-    for (const char* name : files) {
-        char language[kLanguageField];
-        TextStream* s = TextOpen(name, language);
-        if (!s) {
-            fprintf(stderr, "cannot open %s\n", name);
-            exit(1);
-        }
-        long characters = 0;
-        while (TextGet(s) != kEndOfText) characters++;
-        TextStreamClose(s);
-        if (characters == 0) exit(1);
-    }
-}
-
 void Load(const char* slot1, const char* slot2, int charset) {
     memset(TranslationSlots, 0, sizeof TranslationSlots);
     strcpy(TranslationSlots[0].File, slot1);
     if (slot2) strcpy(TranslationSlots[1].File, slot2);
     DoubleMode = slot2 != 0;
     Surface surface(charset);
-    if (LoadBook(surface.get()) != 1) {
-        fprintf(stderr, "load failed\n");
-        exit(1);
-    }
+    if (LoadBook(surface.get()) != 1) MeasurementFailed("LoadBook did not load the translations");
 }
 
 }  // namespace
@@ -127,6 +92,7 @@ int main(int argc, char** argv) {
         Figure load = Repeat(runs, [&] { Load(c.slot1, c.slot2, c.charset); });
         printf("  %-30s LoadBook %8.1f / %8.1f    expand + read only %7.1f / %7.1f    (%d pages, %d lines)\n",
                c.title, load.min, load.median, reference.min, reference.median, PageCount, LineCount);
+        PrintRatioGoal(load.median, reference.median, 3);
     }
     FreeBookText();
     fs::remove_all(work);

@@ -3,10 +3,13 @@
 //   reader_bench <program folder> [runs]
 // Start: process start to the shown book (English + Arabic, double mode),
 // beside process start to the shown window of a minimal program (this one).
+// Memory: the reader's peak working set by then, beside the minimal program's.
 // Redraw: DrawSpread, beside one plain copy of the 792 x 516 x 24 picture.
 // Turn: one animation frame (background copy and squeezed page), beside the
-// same plain copy. Reload: ReloadBook in double mode, beside LoadBook alone.
+// same plain copy. Reload: ReloadBook in double mode after the text font
+// changed, beside expanding and reading the two files (and LoadBook alone).
 #include <windows.h>
+#include <psapi.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -20,6 +23,7 @@
 
 #include "app_paths.h"
 #include "app_state.h"
+#include "bench_common.h"
 #include "book_loading.h"
 #include "book_text.h"
 #include "gdi_book_surface.h"
@@ -36,42 +40,47 @@ namespace {
 
 const char kTitle[] = "Vellora (Holy Qur'an)";
 
-double Now() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-struct Figure {
-    double min, median;
+struct StartFigures {
+    double milliseconds;
+    double peakMegabytes;   // peak working set when the window shows
 };
 
-Figure Summary(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2]};
-}
-
-// Starts a program and returns the milliseconds until a visible window with
-// the given caption exists; the program is then closed.
-double TimeToWindow(const std::string& exe, const std::string& folder, const std::string& arguments,
-                    const char* caption) {
+// Starts a program and measures the time until a visible window with the
+// given caption exists, and its peak memory by then; the program is then closed.
+StartFigures TimeToWindow(const std::string& exe, const std::string& folder, const std::string& arguments,
+                          const char* caption) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     std::string line = "\"" + exe + "\" " + arguments;
-    double start = Now();
-    if (!CreateProcessA(exe.c_str(), &line[0], 0, 0, FALSE, 0, 0, folder.c_str(), &startup, &process)) exit(1);
+    double start = NowMs();
+    if (!CreateProcessA(exe.c_str(), &line[0], 0, 0, FALSE, 0, 0, folder.c_str(), &startup, &process))
+        MeasurementFailed(("cannot start " + exe).c_str());
     HWND window = 0;
     while (!window) {
         HWND found = FindWindowA(0, caption);
         if (found && IsWindowVisible(found)) window = found;
         else Sleep(1);
-        if (Now() - start > 120000) exit(1);
+        DWORD code;
+        if (GetExitCodeProcess(process.hProcess, &code) && code != STILL_ACTIVE) {
+            char reason[400];
+            snprintf(reason, sizeof reason, "%s ended with exit code %lu before showing its window", exe.c_str(),
+                     (unsigned long)code);
+            MeasurementFailed(reason);
+        }
+        if (NowMs() - start > 120000) MeasurementFailed(("no window from " + exe + " within 120 s").c_str());
     }
-    double elapsed = Now() - start;
+    StartFigures figures = {NowMs() - start, 0};
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    if (!GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory))
+        MeasurementFailed("the peak working set cannot be read");
+    figures.peakMegabytes = memory.PeakWorkingSetSize / (1024.0 * 1024.0);
     PostMessageA(window, WM_CLOSE, 0, 0);
     WaitForSingleObject(process.hProcess, 20000);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return elapsed;
+    return figures;
 }
 
 LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -109,11 +118,11 @@ void PrepareSpread(const std::string& folder) {
     ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
     PageNumberFont = CreateFontA(15, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
     SetupTextFonts();
-    if (!AllocateBookText()) exit(1);
+    if (!AllocateBookText()) MeasurementFailed("no memory for the book's tables");
     HDC dc = GetDC(MainWindow);
     {
         GdiBookSurface surface(dc, TextFont);
-        if (LoadBook(surface) != 1) exit(1);
+        if (LoadBook(surface) != 1) MeasurementFailed("LoadBook did not load the shipped translations");
     }
     ReleaseDC(MainWindow, dc);
     BookLoaded = 1;
@@ -140,25 +149,35 @@ int main(int argc, char** argv) {
 
     char self[MAX_PATH];
     GetModuleFileNameA(0, self, sizeof self);
-    std::vector<double> reader, plain;
+    std::vector<double> reader, plain, readerMemory, plainMemory;
     for (int i = 0; i < runs; i++) {
-        reader.push_back(TimeToWindow((folder / "vellora.exe").string(), folder.string(), "", kTitle));
-        plain.push_back(TimeToWindow(self, folder.string(), "--minimal-window", "reader bench plain window"));
+        StartFigures book = TimeToWindow((folder / "vellora.exe").string(), folder.string(), "", kTitle);
+        StartFigures window = TimeToWindow(self, folder.string(), "--minimal-window", "reader bench plain window");
+        reader.push_back(book.milliseconds);
+        plain.push_back(window.milliseconds);
+        readerMemory.push_back(book.peakMegabytes);
+        plainMemory.push_back(window.peakMegabytes);
     }
     Figure start = Summary(reader), reference = Summary(plain);
     printf("Start to shown book (English + Arabic), %d runs, ms min / median: %8.1f / %8.1f    "
            "minimal program to shown window: %6.1f / %6.1f\n",
            runs, start.min, start.median, reference.min, reference.median);
+    PrintExcessGoal(start.median, reference.median, 300, "ms");
+    Figure memory = Summary(readerMemory), plainPeak = Summary(plainMemory);
+    printf("Peak working set at the shown book, %d runs, MB min / median:     %8.1f / %8.1f    "
+           "minimal program: %6.1f / %6.1f\n",
+           runs, memory.min, memory.median, plainPeak.min, plainPeak.median);
+    PrintExcessGoal(memory.median, plainPeak.median, 40, "MB");
 
     PrepareSpread(folder.string());
     std::vector<unsigned char> copy(kBookPixelBytes);
     std::vector<double> draw, plainCopy;
     for (int i = 0; i < 50; i++) {
-        double t0 = Now();
+        double t0 = NowMs();
         DrawSpread();
-        double t1 = Now();
+        double t1 = NowMs();
         memcpy(copy.data(), BookPicture.bits, kBookPixelBytes);
-        double t2 = Now();
+        double t2 = NowMs();
         draw.push_back(t1 - t0);
         plainCopy.push_back(t2 - t1);
     }
@@ -171,34 +190,40 @@ int main(int argc, char** argv) {
     SaveFrameBackground();
     std::vector<double> frame;
     for (int i = 0; i < 50; i++) {
-        double t0 = Now();
+        double t0 = NowMs();
         RestoreFrameBackground();
         RenderTurnFrame(BookPicture.bits, RightPagePicture.bits, LeftPagePicture.bits, TurnStepTable, i % 16);
-        frame.push_back(Now() - t0);
+        frame.push_back(NowMs() - t0);
     }
     Figure turn = Summary(frame);
     printf("One animation frame, 50 runs, ms min / median:                     %8.3f / %8.3f    "
            "plain copy of the 792 x 516 x 24 picture: %6.3f / %6.3f\n",
            turn.min, turn.median, memcopy.min, memcopy.median);
 
-    std::vector<double> reloads, loads;
+    // A reload as after a change of the text font: the fonts are made anew
+    // and the book is laid out again behind the loading screen.
+    std::vector<double> reloads, loads, reads;
     for (int i = 0; i < 3; i++) {
-        double t0 = Now();
-        if (!ReloadBook()) exit(1);
-        reloads.push_back(Now() - t0);
+        double t0 = NowMs();
+        if (!ReloadBook()) MeasurementFailed("ReloadBook did not load the book again");
+        reloads.push_back(NowMs() - t0);
         HDC dc = GetDC(MainWindow);
-        t0 = Now();
+        t0 = NowMs();
         {
             GdiBookSurface surface(dc, TextFont);
-            if (LoadBook(surface) != 1) exit(1);
+            if (LoadBook(surface) != 1) MeasurementFailed("LoadBook did not load the book again");
         }
-        loads.push_back(Now() - t0);
+        loads.push_back(NowMs() - t0);
         ReleaseDC(MainWindow, dc);
+        t0 = NowMs();
+        ExpandAndRead({TranslationSlots[0].File, TranslationSlots[1].File});
+        reads.push_back(NowMs() - t0);
     }
-    Figure reload = Summary(reloads), load = Summary(loads);
+    Figure reload = Summary(reloads), load = Summary(loads), read = Summary(reads);
     printf("ReloadBook, double mode, 3 runs, ms min / median:                  %8.1f / %8.1f    "
-           "LoadBook alone: %6.1f / %6.1f\n",
-           reload.min, reload.median, load.min, load.median);
+           "expand + read only: %6.1f / %6.1f    LoadBook alone: %6.1f / %6.1f\n",
+           reload.min, reload.median, read.min, read.median, load.min, load.median);
+    PrintRatioGoal(reload.median, read.median, 3);
     FreePagePictures();
     FreeBookText();
     fs::remove_all(folder);

@@ -96,6 +96,11 @@ private:
     int L = 0, R0 = 0, R = 0;
     int xWidth = 1;
     int limit = 0;              // look-ahead limit for slot 1 (0 = none)
+    // The line being filled as it will go on if nothing interrupts it, read
+    // ahead from the stream, and how much of it is known to fit.
+    char predicted[kBufferSize];
+    int predictedLength = 0;
+    int predictedFits = 0;
     bool pageDone = false;      // page full or asked to end: close before the next character
     bool stopped = false;       // a table limit or memory failure ended the load
     bool slot1Ended = false;    // double mode: slot 2 finishes its last page
@@ -104,6 +109,8 @@ private:
 
     int Capacity() const { return L - R; }
     bool TooWide(const char* text, int length);
+    bool BufferTooWide(int length);
+    bool PredictLine(int length);
     bool StoreText(const char* text, int length);
     void StoreBuffer();
     void CountLine();
@@ -132,6 +139,49 @@ private:
 bool Loader::TooWide(const char* text, int length) {
     if (length * xWidth <= kLineWidth) return false;
     return (byWords ? words.Width(text, length) : s.TextWidth(text, length)) > kLineWidth;
+}
+
+// The line buffer with its last character just appended. A line is not made
+// narrower by adding characters to it, so a line that begins the way a
+// longer text known to fit begins fits too: that text is read ahead once per
+// line, and only the characters near the line's end are measured one by one.
+bool Loader::BufferTooWide(int length) {
+    if (length * xWidth <= kLineWidth) return false;
+    bool follows = length <= predictedLength && memcmp(buf, predicted, length) == 0;
+    if (follows && length <= predictedFits) return false;
+    if (follows || !byWords || slot[cur].kind != kScriptPlain) return TooWide(buf, length);
+    return !PredictLine(length);
+}
+
+// Reads the line ahead and measures how much of it fits; returns whether the
+// buffer itself fits.
+bool Loader::PredictLine(int length) {
+    const TextStream* in = slot[cur].in;
+    memcpy(predicted, buf, length);
+    int m = length;
+    // Upcoming characters as the main phase will buffer them, up to anything
+    // that could end or restart the line.
+    for (long pos = TextTell(in); m < kBufferRestart && pos < in->size; pos++) {
+        int c = in->data[pos];
+        if (c == '-') continue;
+        if (c == '\n') {
+            if (predicted[m - 1] == ' ') continue;
+            c = ' ';
+        }
+        if (c == slot[cur].mark || c == '[') break;
+        predicted[m++] = (char)c;
+    }
+    predictedLength = m;
+    predictedFits = 0;
+    if (TooWide(predicted, length)) return false;
+    // The longest run of whole words that fits (the end of the read-ahead counts as one).
+    predictedFits = length;
+    for (int end = length + 1; end <= m; end++) {
+        if (end < m && predicted[end] != ' ') continue;
+        if (TooWide(predicted, end)) break;
+        predictedFits = end;
+    }
+    return true;
 }
 
 // Stores a display line on the page being filled; the caller counts it.
@@ -295,7 +345,7 @@ void Loader::Character(int c, long cpos) {
     }
 
     buf[n] = c == '\n' ? ' ' : (char)c;
-    if (TooWide(buf, n + 1)) {
+    if (BufferTooWide(n + 1)) {
         LineBreak(c, cpos);
         return;
     }
@@ -308,6 +358,16 @@ void Loader::Character(int c, long cpos) {
     }
     buf[n] = (char)c;
     bufPos[n++] = cpos;
+
+    // Characters that need no decision are taken in a run: nothing special,
+    // and the line still short enough to fit without measuring.
+    TextStream* in = sl.in;
+    while (in->pos < in->size && (n + 1) * xWidth <= kLineWidth && n <= kBufferRestart) {
+        int next = in->data[in->pos];
+        if (next == '-' || next == '\n' || next == ']' || next == '[' || next == sl.mark) break;
+        bufPos[n] = in->pos++;
+        buf[n++] = (char)next;
+    }
 }
 
 void Loader::VerseStart(long labelPos) {
@@ -487,6 +547,14 @@ void Loader::ArabicCharacter(int c) {
         return;
     }
     buf[n++] = (char)c;
+    // The rest of the line up to anything the main phase must see.
+    TextStream* in = slot[cur].in;
+    while (n < kBufferRestart && in->pos < in->size) {
+        int next = in->data[in->pos];
+        if (next == '-' || next == '\n' || next == slot[cur].mark) break;
+        buf[n++] = (char)next;
+        in->pos++;
+    }
     if (n < kBufferRestart) return;
     // A line longer than the buffer continues in the larger area.
     static char area[kArabicLineArea + 1];

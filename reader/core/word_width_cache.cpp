@@ -36,7 +36,9 @@ char* sharedArena;
 
 WordWidthCache::WordWidthCache(BookSurface& surface)
     : surface_(surface),
-      entries_((Entry*)(sharedEntries ? sharedEntries : (sharedEntries = malloc(sizeof(Entry) * kSlots)))),
+      entries_((Entry*)(sharedEntries ? sharedEntries
+                                      : (sharedEntries = malloc(sizeof(Entry) * (kSlots + kRecentSlots))))),
+      recent_(entries_ ? entries_ + kSlots : 0),
       arena_(sharedArena ? sharedArena : (sharedArena = (char*)malloc(kArenaBytes))),
       arenaUsed_(0),
       entryCount_(0),
@@ -50,8 +52,7 @@ WordWidthCache::WordWidthCache(BookSurface& surface)
 WordWidthCache::~WordWidthCache() {}
 
 void WordWidthCache::Clear() {
-    if (entries_) memset(entries_, 0, sizeof(Entry) * kSlots);
-    memset(recent_, 0, sizeof recent_);
+    if (entries_) memset(entries_, 0, sizeof(Entry) * (kSlots + kRecentSlots));
     arenaUsed_ = 0;
     entryCount_ = 0;
 }
@@ -142,7 +143,9 @@ int WordWidthCache::Width(const char* text, int length) {
         }
     }
     if (remember) {
-        memcpy(lastText_, text, length);
+        // What matched the last line is there already.
+        int same = start > 0 ? start + 1 : 0;
+        memcpy(lastText_ + same, text + same, length - same);
         lastBoundary_ = boundary;
         lastBoundaryWidth_ = boundaryWidth;
     }

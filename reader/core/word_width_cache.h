@@ -26,7 +26,7 @@ public:
     // How many widths were asked of the surface so far.
     long SurfaceCalls() const { return surfaceCalls_; }
 
-    enum { kInlineKey = 9, kRecentSlots = 4096 };
+    enum { kInlineKey = 9, kRecentSlots = 16384 };
 
 private:
     // 16 bytes, so that a lookup touches one cache line.
@@ -43,7 +43,7 @@ private:
 
     BookSurface& surface_;
     Entry* entries_;
-    Entry recent_[kRecentSlots];
+    Entry* recent_;   // kRecentSlots entries
     char* arena_;
     int arenaUsed_;
     int entryCount_;
