@@ -158,6 +158,24 @@ bool SaveScreenshot(const std::string& bmpPath) {
     return fclose(out) == 0 && ok;
 }
 
+std::vector<unsigned> ScreenArea(RECT rect) {
+    std::vector<unsigned char> pixels;
+    BITMAPINFOHEADER header;
+    std::vector<unsigned> area;
+    if (!GrabScreen(&pixels, &header)) return area;
+    int stride = ((header.biWidth * 3 + 3) / 4) * 4;
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++) {
+            if (x < 0 || y < 0 || x >= header.biWidth || y >= header.biHeight) {
+                area.push_back(0);
+                continue;
+            }
+            const unsigned char* p = &pixels[(header.biHeight - 1 - y) * stride + x * 3];
+            area.push_back(p[2] << 16 | p[1] << 8 | p[0]);
+        }
+    return area;
+}
+
 int CountDrawnPixels(RECT rect) {
     std::vector<unsigned char> pixels;
     BITMAPINFOHEADER header;

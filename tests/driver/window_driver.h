@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 struct DrivenProgram {
     PROCESS_INFORMATION process{};
@@ -73,6 +74,8 @@ std::string MessageBoxText(HWND box);
 
 // The whole screen as a 24-bit BMP file.
 bool SaveScreenshot(const std::string& bmpPath);
+// The screen's pixels within rect, row by row from the top, as 0xRRGGBB.
+std::vector<unsigned> ScreenArea(RECT rect);
 // Counts screen pixels within rect whose colour differs from the most common
 // one: a cheap sign that something was drawn there.
 int CountDrawnPixels(RECT rect);

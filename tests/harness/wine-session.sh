@@ -36,6 +36,7 @@ export DISPLAY=":$display"
 # manager every time a top-level window is hidden.
 "$WINE" wineboot -i </dev/null >/dev/null 2>&1
 "$WINE" reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f </dev/null >/dev/null 2>&1
+source "$(dirname "$0")/wine-prefix-fonts.sh"
 # Persistent server, then a warm-up with stdio detached: Wine's helper
 # processes must not inherit the caller's pipes.
 "$WINESERVER" -p </dev/null >/dev/null 2>&1

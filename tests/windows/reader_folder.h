@@ -65,7 +65,7 @@ inline int32_t Int32At(const std::string& bytes, size_t offset) {
 
 // Offsets of the configuration fields the tests touch.
 enum SettingsOffset {
-    kSlot1File = 0, kSlot1Language = 100, kSlot2File = 200, kAskResolution = 401, kPageAnimation = 405,
+    kSlot1File = 0, kSlot1Language = 100, kSlot2File = 200, kAskResolution = 401, kPageAnimation = 405, kShowVerseLabels = 409,
     kBeginningSound = 413, kAnimationDelay = 417, kCurrentPage = 425, kPreviousPage = 429, kPageImage = 1017,
     kFirstPageImage = 1273, kBookClosed = 1531, kDoubleMode = 1539,
 };

@@ -1,5 +1,8 @@
-// The reader without its translations: the start-up message, then the end.
+// The reader without its translations: the start-up message, then the end;
+// and the caption symbols its title bar is drawn with.
 #include <gtest/gtest.h>
+
+#include <string.h>
 
 #include <string>
 
@@ -23,6 +26,24 @@ TEST(ReaderWindow, MissingTranslationGivesTheMessageAndExits) {
     EXPECT_GE(WaitForExit(&reader, 15000), 0) << "the reader ends after the message";
     EXPECT_EQ(FindWindowA(kReaderTitle, kReaderTitle), nullptr);
     StopProgram(&reader);
+}
+
+int CALLBACK NoteFontFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+    *(bool*)found = true;
+    return 0;
+}
+
+// Wine draws the caption buttons with the Marlett symbol font: without it the
+// title bar shows the letters "0 1 r" instead of its buttons.
+TEST(ReaderWindow, CaptionButtonFontIsThere) {
+    HDC screen = GetDC(0);
+    LOGFONTA wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    strcpy(wanted.lfFaceName, "Marlett");
+    bool found = false;
+    EnumFontFamiliesExA(screen, &wanted, NoteFontFound, (LPARAM)&found, 0);
+    ReleaseDC(0, screen);
+    EXPECT_TRUE(found);
 }
 
 }  // namespace

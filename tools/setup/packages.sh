@@ -7,7 +7,7 @@ VELLORA_PACKAGES=(
   googletest libmspack-dev mscompress
   wine wine64 xvfb xauth imagemagick sox espeak-ng lame xdotool x11-utils
   dpkg-dev mpg123 twolame
-  fonts-dejavu-core fonts-liberation tesseract-ocr tesseract-ocr-eng tesseract-ocr-ara
+  fonts-dejavu-core fonts-liberation fonts-wine tesseract-ocr tesseract-ocr-eng tesseract-ocr-ara
 )
 
 ensure_packages() {
