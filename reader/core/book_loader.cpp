@@ -176,10 +176,21 @@ bool Loader::PredictLine(int length) {
     if (TooWide(predicted, length)) return false;
     // The longest run of whole words that fits (the end of the read-ahead counts as one).
     predictedFits = length;
+    int wideAt = 0;
     for (int end = length + 1; end <= m; end++) {
         if (end < m && predicted[end] != ' ') continue;
-        if (TooWide(predicted, end)) break;
+        if (TooWide(predicted, end)) {
+            wideAt = end;
+            break;
+        }
         predictedFits = end;
+    }
+    // Inside the word that does not fit, the first character that makes the
+    // line too wide, found by halving: every shorter line fits.
+    while (wideAt - predictedFits > 1) {
+        int middle = (predictedFits + wideAt) / 2;
+        if (TooWide(predicted, middle)) wideAt = middle;
+        else predictedFits = middle;
     }
     return true;
 }

@@ -1,0 +1,82 @@
+#include "search_match.h"
+
+#include <stdio.h>
+#include <string.h>
+
+namespace {
+
+// Windows-1256: fathatan, dammatan, kasratan, fatha, damma, kasra, shadda, sukun.
+bool IsArabicMark(unsigned char c) {
+    return c == 0xF0 || c == 0xF1 || c == 0xF2 || c == 0xF3 || c == 0xF5 || c == 0xF6 || c == 0xF8 || c == 0xFA;
+}
+
+// Alef with madda, with hamza above, with hamza below: plain alef.
+unsigned char FoldAlef(unsigned char c) { return c == 0xC2 || c == 0xC3 || c == 0xC5 ? 0xC7 : c; }
+
+unsigned char LowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? (unsigned char)(c - 'A' + 'a') : c; }
+
+bool SmartBefore(const char* line, const char* at) { return at == line || at[-1] == ' ' || at[-1] == ']'; }
+
+bool SmartAfter(char c) { return c == 0 || strchr(" '?!.,;:", c) != 0; }
+
+bool Passes(const char* line, const char* at, int length, MatchSwitches s) {
+    if (s.nearest) return true;
+    char after = at[length];
+    if (s.smart) return SmartBefore(line, at) && SmartAfter(after);
+    return at != line && at[-1] == ' ' && after == ' ';
+}
+
+bool EqualIgnoringCase(const char* a, const char* b) {
+    for (; *a && *b; a++, b++)
+        if (LowerAscii((unsigned char)*a) != LowerAscii((unsigned char)*b)) return false;
+    return *a == *b;
+}
+
+}  // namespace
+
+int NearestForm(const char* text, char* out, int outSize) {
+    int n = 0;
+    for (const unsigned char* p = (const unsigned char*)text; *p && n < outSize - 1; p++)
+        if (!IsArabicMark(*p)) out[n++] = (char)FoldAlef(LowerAscii(*p));
+    out[n] = 0;
+    return n;
+}
+
+bool LineHolds(const char* line, const char* text, MatchSwitches switches) {
+    if (!switches.word && !switches.nearest && !switches.smart) return false;
+    int length = (int)strlen(text);
+    if (length == 0) return false;
+    for (const char* at = strstr(line, text); at; at = strstr(at + length, text))
+        if (Passes(line, at, length, switches)) return true;
+    return false;
+}
+
+int FindLines(const char* const* lines, int lineCount, const char* text, MatchSwitches switches, int* hits) {
+    if (!switches.word && !switches.nearest && !switches.smart) return 0;
+    char wanted[kHistoryEntrySize * 2];
+    if (switches.nearest) NearestForm(text, wanted, sizeof wanted);
+    else snprintf(wanted, sizeof wanted, "%s", text);
+    if (!wanted[0]) return 0;
+    int count = 0;
+    char folded[512];
+    for (int i = 0; i < lineCount; i++) {
+        const char* line = lines[i];
+        if (!line || !line[0]) continue;
+        if (switches.nearest) {
+            NearestForm(line, folded, sizeof folded);
+            line = folded;
+        }
+        if (LineHolds(line, wanted, switches)) hits[count++] = i;
+    }
+    return count;
+}
+
+int AddToHistory(char history[kHistoryEntries][kHistoryEntrySize], const char* text, bool* rebuilt) {
+    *rebuilt = false;
+    for (int i = 0; i < kHistoryEntries; i++)
+        if (history[i][0] && EqualIgnoringCase(history[i], text)) return i;
+    memmove(history[1], history[0], (kHistoryEntries - 1) * kHistoryEntrySize);
+    snprintf(history[0], kHistoryEntrySize, "%.*s", kSearchTextMax, text);
+    *rebuilt = true;
+    return 0;
+}

@@ -1,0 +1,88 @@
+#include "underline_file.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+void PutInt32(unsigned char* at, int32_t value) {
+    uint32_t v = (uint32_t)value;
+    for (int i = 0; i < 4; i++) at[i] = (unsigned char)(v >> (8 * i));
+}
+
+int32_t GetInt32(const unsigned char* at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; i++) v |= (uint32_t)at[i] << (8 * i);
+    return (int32_t)v;
+}
+
+// Puts the finished new file in the old one's place.
+bool ReplaceFile(const char* from, const char* to) {
+#ifdef _WIN32
+    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != 0;
+#else
+    return rename(from, to) == 0;
+#endif
+}
+
+}  // namespace
+
+long UnderlineFileSize(int lineCount) { return 4 + (long)lineCount + 2 * kLinePositionEntries * 4; }
+
+int WriteUnderlineFile(const char* path, const unsigned char* marks, int lineCount, const LinePositionTable tables[2]) {
+    if (lineCount < 0) return kUnderlineFileWriteFailed;
+    long size = UnderlineFileSize(lineCount);
+    unsigned char* bytes = (unsigned char*)malloc(size);
+    if (!bytes) return kUnderlineFileWriteFailed;
+    PutInt32(bytes, kUnderlineSignature);
+    memcpy(bytes + 4, marks, lineCount);
+    for (int t = 0; t < 2; t++)
+        for (int i = 0; i < kLinePositionEntries; i++)
+            PutInt32(bytes + 4 + lineCount + (t * kLinePositionEntries + i) * 4, tables[t][i]);
+
+    char temporary[1100];
+    snprintf(temporary, sizeof temporary, "%s.new", path);
+    FILE* out = fopen(temporary, "wb");
+    if (!out) {
+        free(bytes);
+        return kUnderlineFileCannotOpen;
+    }
+    bool written = fwrite(bytes, 1, size, out) == (size_t)size;
+    written = fclose(out) == 0 && written;
+    free(bytes);
+    if (!written || !ReplaceFile(temporary, path)) {
+        remove(temporary);
+        return kUnderlineFileWriteFailed;
+    }
+    return kUnderlineFileOk;
+}
+
+int ReadUnderlineFile(const char* path, unsigned char* marks, int lineCount, LinePositionTable tables[2]) {
+    FILE* in = fopen(path, "rb");
+    if (!in) return kUnderlineFileCannotOpen;
+    long want = UnderlineFileSize(lineCount);
+    unsigned char* bytes = (unsigned char*)malloc(want + 1);
+    if (!bytes) {
+        fclose(in);
+        return kUnderlineFileWrongSize;
+    }
+    // One byte more than this layout writes tells a longer file.
+    long got = (long)fread(bytes, 1, want + 1, in);
+    fclose(in);
+    int result = kUnderlineFileOk;
+    if (got >= 4 && GetInt32(bytes) != kUnderlineSignature) result = kUnderlineFileBadSignature;
+    else if (got != want) result = got < 4 ? kUnderlineFileBadSignature : kUnderlineFileWrongSize;
+    if (result == kUnderlineFileOk) {
+        memcpy(marks, bytes + 4, lineCount);
+        for (int t = 0; t < 2; t++)
+            for (int i = 0; i < kLinePositionEntries; i++)
+                tables[t][i] = GetInt32(bytes + 4 + lineCount + (t * kLinePositionEntries + i) * 4);
+    }
+    free(bytes);
+    return result;
+}
