@@ -40,7 +40,7 @@ int WriteUnderlineFile(const char* path, const unsigned char* marks, int lineCou
     unsigned char* bytes = (unsigned char*)malloc(size);
     if (!bytes) return kUnderlineFileWriteFailed;
     PutInt32(bytes, kUnderlineSignature);
-    memcpy(bytes + 4, marks, lineCount);
+    if (lineCount > 0) memcpy(bytes + 4, marks, lineCount);
     for (int t = 0; t < 2; t++)
         for (int i = 0; i < kLinePositionEntries; i++)
             PutInt32(bytes + 4 + lineCount + (t * kLinePositionEntries + i) * 4, tables[t][i]);
@@ -78,7 +78,7 @@ int ReadUnderlineFile(const char* path, unsigned char* marks, int lineCount, Lin
     if (got >= 4 && GetInt32(bytes) != kUnderlineSignature) result = kUnderlineFileBadSignature;
     else if (got != want) result = got < 4 ? kUnderlineFileBadSignature : kUnderlineFileWrongSize;
     if (result == kUnderlineFileOk) {
-        memcpy(marks, bytes + 4, lineCount);
+        if (lineCount > 0) memcpy(marks, bytes + 4, lineCount);
         for (int t = 0; t < 2; t++)
             for (int i = 0; i < kLinePositionEntries; i++)
                 tables[t][i] = GetInt32(bytes + 4 + lineCount + (t * kLinePositionEntries + i) * 4);
