@@ -16,6 +16,7 @@
 #include "book_surface.h"
 #include "book_text.h"
 #include "bench_common.h"
+#include "search_match.h"
 
 #ifdef _WIN32
 #include "gdi_book_surface.h"
@@ -94,6 +95,23 @@ int main(int argc, char** argv) {
                c.title, load.min, load.median, reference.min, reference.median, PageCount, LineCount);
         PrintRatioGoal(load.median, reference.median, 3);
     }
+    // Find over every display line of the double-mode book (the last case),
+    // with the dialog's start switches, beside a plain substring scan.
+    std::vector<int> hits(LineCount + 1);
+    const MatchSwitches startSwitches = {true, true, true};
+    int found = 0;
+    long plainFound = 0;
+    Figure find = Repeat(runs, [&] { found = FindLines(LineStore, LineCount, "merciful", startSwitches, hits.data()); });
+    Figure scan = Repeat(runs, [&] {
+        plainFound = 0;
+        for (int i = 0; i < LineCount; i++)
+            if (LineStore[i] && strstr(LineStore[i], "merciful")) plainFound++;
+    });
+    if (found == 0 || plainFound == 0) MeasurementFailed("the search found nothing to measure");
+    printf("  %-30s Find     %8.2f / %8.2f    plain substring scan %5.2f / %5.2f    (%d lines found, %ld by the scan)\n",
+           "Find \"merciful\", all switches", find.min, find.median, scan.min, scan.median, found, plainFound);
+    PrintRatioGoal(find.median, scan.median, 2);
+
     FreeBookText();
     fs::remove_all(work);
     return 0;

@@ -119,6 +119,7 @@ private:
     void StoreOverflow();
     bool LimitsReached() const { return PageCount > kLastPageToFill || li > kLastLineToFill; }
 
+    void ProveAddingForPlainSlots();
     void SkipToFirstMark(Slot& sl);
     int ReadIntroductionLines(Slot& sl, bool openSectionOnEmpty);
     void Introduction();
@@ -252,6 +253,27 @@ void Loader::StoreOverflow() {
         CountLine();
     }
     if (pageDone) ClosePage();
+}
+
+// The characters of the plain slots (and the space a line feed becomes): if
+// the text font adds their widths up exactly, their lines are measured by
+// adding. Arabic letters change shape with their neighbours and double-byte
+// scripts are not single characters: those slots keep the word measure.
+void Loader::ProveAddingForPlainSlots() {
+    bool used[256] = {};
+    used[(unsigned char)' '] = true;
+    for (int i = 0; i < (dbl ? 2 : 1); i++) {
+        if (slot[i].kind == kScriptJapanese || slot[i].kind == kScriptChinese) return;
+        if (slot[i].kind != kScriptPlain) continue;
+        const TextStream* in = slot[i].in;
+        for (long p = 0; p < in->size; p++) used[in->data[p]] = true;
+    }
+    used[(unsigned char)'\n'] = used[(unsigned char)'\r'] = used[0] = false;
+    unsigned char characters[256];
+    int count = 0;
+    for (int c = 0; c < 256; c++)
+        if (used[c]) characters[count++] = (unsigned char)c;
+    if (count > 1) words.ProveAdding(characters, count);
 }
 
 void Loader::SkipToFirstMark(Slot& sl) {
@@ -809,6 +831,7 @@ int Loader::Run() {
     xWidth = s.TextWidth("X", 1);
     if (xWidth < 1) xWidth = 1;
 
+    if (byWords) ProveAddingForPlainSlots();
     Introduction();
     MainPhase();
     Finish();

@@ -46,6 +46,7 @@ WordWidthCache::WordWidthCache(BookSurface& surface)
       lastBoundary_(0),
       lastBoundaryWidth_(0) {
     for (int i = 0; i < kSpaceRuns; i++) spaceRunWidth_[i] = -1;
+    for (int i = 0; i < 256; i++) advance_[i] = -1;
     Clear();
 }
 
@@ -114,8 +115,31 @@ int WordWidthCache::RunWidth(const char* run, int length) {
     return width;
 }
 
+bool WordWidthCache::ProveAdding(const unsigned char* characters, int count) {
+    int advance[256];
+    for (int i = 0; i < count; i++) {
+        char one = (char)characters[i];
+        advance[characters[i]] = Measure(&one, 1);
+    }
+    for (int i = 0; i < count; i++)
+        for (int j = 0; j < count; j++) {
+            char pair[2] = {(char)characters[i], (char)characters[j]};
+            if (Measure(pair, 2) != advance[characters[i]] + advance[characters[j]]) return false;
+        }
+    for (int i = 0; i < count; i++) advance_[characters[i]] = advance[characters[i]];
+    return true;
+}
+
 int WordWidthCache::Width(const char* text, int length) {
     if (length <= 0) return 0;
+    // Text made only of characters proved to add up.
+    int sum = 0, added = 0;
+    for (; added < length; added++) {
+        int advance = advance_[(unsigned char)text[added]];
+        if (advance < 0) break;
+        sum += advance;
+    }
+    if (added == length) return sum;
     bool remember = length <= (int)sizeof lastText_;
 
     // Start from the last word boundary of the previous line when this line

@@ -23,6 +23,15 @@ public:
     // Pixel width of text[0 .. length).
     int Width(const char* text, int length);
 
+    // Where the device adds widths up, adding is exact and far cheaper than
+    // looking words up. Given the characters a text is written with, measures
+    // each alone and every pair of them; when every pair measures as the sum
+    // of its two characters (nothing kerns, joins or forms ligatures between
+    // them), text made only of these characters is measured by adding. Any
+    // pair that differs leaves every text to the word-by-word measure.
+    // Returns whether adding was proved.
+    bool ProveAdding(const unsigned char* characters, int count);
+
     // How many widths were asked of the surface so far.
     long SurfaceCalls() const { return surfaceCalls_; }
 
@@ -49,6 +58,7 @@ private:
     int entryCount_;
     long surfaceCalls_;
     int spaceRunWidth_[kSpaceRuns];   // widths of 1 .. 7 spaces; -1 = not measured yet
+    int advance_[256];                // width of a character proved to add up; -1 = not proved
 
     // The line asked for last, and the width of its part up to the last word
     // boundary: the next call usually asks for the same line one character longer.

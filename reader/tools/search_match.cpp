@@ -26,6 +26,38 @@ bool Passes(const char* line, const char* at, int length, MatchSwitches s) {
     return at != line && at[-1] == ' ' && after == ' ';
 }
 
+// Each character as Match nearest compares it; 0 for the marks it skips.
+struct NearestFolding {
+    unsigned char to[256];
+    NearestFolding() {
+        for (int c = 0; c < 256; c++) to[c] = IsArabicMark((unsigned char)c) ? 0 : FoldAlef(LowerAscii((unsigned char)c));
+    }
+};
+
+const unsigned char* Folding() {
+    static const NearestFolding table;
+    return table.to;
+}
+
+// Whether the line, compared in its nearest form, holds `text` (already in
+// that form and not empty). The line is read in place: marks are skipped as
+// they come.
+bool HoldsNearest(const char* line, const char* text) {
+    const unsigned char* fold = Folding();
+    const unsigned char* wanted = (const unsigned char*)text;
+    for (const unsigned char* p = (const unsigned char*)line; *p; p++) {
+        if (fold[*p] != wanted[0]) continue;
+        const unsigned char* q = p + 1;
+        const unsigned char* t = wanted + 1;
+        for (; *t; q++, t++) {
+            while (*q && fold[*q] == 0) q++;
+            if (fold[*q] != *t) break;
+        }
+        if (!*t) return true;
+    }
+    return false;
+}
+
 bool EqualIgnoringCase(const char* a, const char* b) {
     for (; *a && *b; a++, b++)
         if (LowerAscii((unsigned char)*a) != LowerAscii((unsigned char)*b)) return false;
@@ -35,15 +67,20 @@ bool EqualIgnoringCase(const char* a, const char* b) {
 }  // namespace
 
 int NearestForm(const char* text, char* out, int outSize) {
+    const unsigned char* fold = Folding();
     int n = 0;
     for (const unsigned char* p = (const unsigned char*)text; *p && n < outSize - 1; p++)
-        if (!IsArabicMark(*p)) out[n++] = (char)FoldAlef(LowerAscii(*p));
+        if (fold[*p]) out[n++] = (char)fold[*p];
     out[n] = 0;
     return n;
 }
 
 bool LineHolds(const char* line, const char* text, MatchSwitches switches) {
     if (!switches.word && !switches.nearest && !switches.smart) return false;
+    if (switches.nearest) {
+        char wanted[kHistoryEntrySize * 2];
+        return NearestForm(text, wanted, sizeof wanted) > 0 && HoldsNearest(line, wanted);
+    }
     int length = (int)strlen(text);
     if (length == 0) return false;
     for (const char* at = strstr(line, text); at; at = strstr(at + length, text))
@@ -58,15 +95,10 @@ int FindLines(const char* const* lines, int lineCount, const char* text, MatchSw
     else snprintf(wanted, sizeof wanted, "%s", text);
     if (!wanted[0]) return 0;
     int count = 0;
-    char folded[512];
     for (int i = 0; i < lineCount; i++) {
         const char* line = lines[i];
         if (!line || !line[0]) continue;
-        if (switches.nearest) {
-            NearestForm(line, folded, sizeof folded);
-            line = folded;
-        }
-        if (LineHolds(line, wanted, switches)) hits[count++] = i;
+        if (switches.nearest ? HoldsNearest(line, wanted) : LineHolds(line, wanted, switches)) hits[count++] = i;
     }
     return count;
 }

@@ -19,8 +19,7 @@ enum {
 // Writes at most outSize - 1 characters and a terminator; returns the length.
 int NearestForm(const char* text, char* out, int outSize);
 
-// Whether one display line holds a passing occurrence of `text`. Under Match
-// nearest both are expected in NearestForm already.
+// Whether one display line holds a passing occurrence of `text`.
 bool LineHolds(const char* line, const char* text, MatchSwitches switches);
 
 // Every display line that holds the text, in line order: hits[0 .. result).

@@ -64,6 +64,41 @@ TEST(WordWidthCache, FillingTheCacheKeepsWidthsExact) {
     }
 }
 
+// Every character as wide as it is alone and nothing between them: adding.
+class AddingSurface : public KerningSurface {
+public:
+    int TextWidth(const char* text, int length) override {
+        calls++;
+        int width = 0;
+        for (int i = 0; i < length; i++) width += 4 + (unsigned char)text[i] % 6;
+        return width;
+    }
+};
+
+TEST(WordWidthCache, AddingIsUsedOnlyWhereEveryPairAddsUp) {
+    const unsigned char latin[] = {' ', 'A', 'T', 'V', 'f', 'o', 'w', 'e', 'r', 'x', 'a', '[', ']', '.', '2', '8'};
+    for (const std::string& line : Lines()) {
+        if (line.empty()) continue;
+        AddingSurface adding;
+        WordWidthCache cache(adding);
+        ASSERT_TRUE(cache.ProveAdding(latin, sizeof latin));
+        long afterProof = adding.calls;
+        AddingSurface addingReference;
+        ASSERT_EQ(cache.Width(line.data(), (int)line.size()), addingReference.TextWidth(line.data(), (int)line.size()));
+        bool onlyProved = line.find_first_not_of(std::string(latin, latin + sizeof latin)) == std::string::npos;
+        if (onlyProved) {
+            EXPECT_EQ(adding.calls, afterProof) << "proved text is added up, not measured: " << line;
+        }
+    }
+    // A device that kerns "AV" and "To" and joins letters of the upper half:
+    // the proof fails and every width still comes out exact.
+    KerningSurface kerning, whole;
+    WordWidthCache cache(kerning);
+    EXPECT_FALSE(cache.ProveAdding(latin, sizeof latin));
+    for (const std::string& line : Lines())
+        ASSERT_EQ(cache.Width(line.data(), (int)line.size()), whole.TextWidth(line.data(), (int)line.size()));
+}
+
 // The shipped books laid out by words and by whole lines, table for table.
 void ExpectSameBookBothWays(const char* slot1, const char* slot2) {
     SCOPED_TRACE(std::string(slot1) + (slot2 ? std::string(" + ") + slot2 : ""));
