@@ -255,25 +255,29 @@ void Loader::StoreOverflow() {
     if (pageDone) ClosePage();
 }
 
-// The characters of the plain slots (and the space a line feed becomes): if
-// the text font adds their widths up exactly, their lines are measured by
-// adding. Arabic letters change shape with their neighbours and double-byte
-// scripts are not single characters: those slots keep the word measure.
+// The pairs of characters that stand side by side in the plain slots' lines
+// (a line feed read as a space, hyphens left out, as the main phase buffers
+// them): where the text font adds a pair up exactly, lines are measured by
+// adding. Arabic letters change shape with both neighbours, which pairs do
+// not show, and double-byte scripts are not single characters: those slots
+// keep the word measure.
 void Loader::ProveAddingForPlainSlots() {
-    bool used[256] = {};
-    used[(unsigned char)' '] = true;
+    static unsigned char pairs[256 * 256];
+    memset(pairs, 0, sizeof pairs);
     for (int i = 0; i < (dbl ? 2 : 1); i++) {
         if (slot[i].kind == kScriptJapanese || slot[i].kind == kScriptChinese) return;
         if (slot[i].kind != kScriptPlain) continue;
         const TextStream* in = slot[i].in;
-        for (long p = 0; p < in->size; p++) used[in->data[p]] = true;
+        int previous = ' ';
+        for (long p = 0; p < in->size; p++) {
+            int c = in->data[p];
+            if (c == '-' || c == '\r') continue;
+            if (c == '\n') c = ' ';
+            pairs[previous * 256 + c] = 1;
+            previous = c;
+        }
     }
-    used[(unsigned char)'\n'] = used[(unsigned char)'\r'] = used[0] = false;
-    unsigned char characters[256];
-    int count = 0;
-    for (int c = 0; c < 256; c++)
-        if (used[c]) characters[count++] = (unsigned char)c;
-    if (count > 1) words.ProveAdding(characters, count);
+    words.ProveAdding(pairs);
 }
 
 void Loader::SkipToFirstMark(Slot& sl) {

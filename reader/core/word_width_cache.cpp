@@ -47,6 +47,7 @@ WordWidthCache::WordWidthCache(BookSurface& surface)
       lastBoundaryWidth_(0) {
     for (int i = 0; i < kSpaceRuns; i++) spaceRunWidth_[i] = -1;
     for (int i = 0; i < 256; i++) advance_[i] = -1;
+    memset(proved_, 0, sizeof proved_);
     Clear();
 }
 
@@ -115,31 +116,33 @@ int WordWidthCache::RunWidth(const char* run, int length) {
     return width;
 }
 
-bool WordWidthCache::ProveAdding(const unsigned char* characters, int count) {
-    int advance[256];
-    for (int i = 0; i < count; i++) {
-        char one = (char)characters[i];
-        advance[characters[i]] = Measure(&one, 1);
-    }
-    for (int i = 0; i < count; i++)
-        for (int j = 0; j < count; j++) {
-            char pair[2] = {(char)characters[i], (char)characters[j]};
-            if (Measure(pair, 2) != advance[characters[i]] + advance[characters[j]]) return false;
+int WordWidthCache::ProveAdding(const unsigned char* pairs) {
+    int proved = 0;
+    for (int a = 0; a < 256; a++)
+        for (int b = 0; b < 256; b++) {
+            if (!pairs[a * 256 + b]) continue;
+            char text[2] = {(char)a, (char)b};
+            if (advance_[a] < 0) advance_[a] = Measure(text, 1);
+            if (advance_[b] < 0) advance_[b] = Measure(text + 1, 1);
+            if (Measure(text, 2) != advance_[a] + advance_[b]) continue;
+            proved_[(a * 256 + b) >> 3] |= (unsigned char)(1 << (b & 7));
+            proved++;
         }
-    for (int i = 0; i < count; i++) advance_[characters[i]] = advance[characters[i]];
-    return true;
+    return proved;
 }
 
 int WordWidthCache::Width(const char* text, int length) {
     if (length <= 0) return 0;
-    // Text made only of characters proved to add up.
-    int sum = 0, added = 0;
-    for (; added < length; added++) {
-        int advance = advance_[(unsigned char)text[added]];
-        if (advance < 0) break;
-        sum += advance;
+    // Text whose every neighbouring pair is proved to add up.
+    int sum = advance_[(unsigned char)text[0]], added = 1;
+    if (sum >= 0) {
+        for (; added < length; added++) {
+            unsigned a = (unsigned char)text[added - 1], b = (unsigned char)text[added];
+            if (!(proved_[(a * 256 + b) >> 3] & (1 << (b & 7)))) break;
+            sum += advance_[b];
+        }
+        if (added == length) return sum;
     }
-    if (added == length) return sum;
     bool remember = length <= (int)sizeof lastText_;
 
     // Start from the last word boundary of the previous line when this line

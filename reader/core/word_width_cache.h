@@ -24,13 +24,14 @@ public:
     int Width(const char* text, int length);
 
     // Where the device adds widths up, adding is exact and far cheaper than
-    // looking words up. Given the characters a text is written with, measures
-    // each alone and every pair of them; when every pair measures as the sum
-    // of its two characters (nothing kerns, joins or forms ligatures between
-    // them), text made only of these characters is measured by adding. Any
-    // pair that differs leaves every text to the word-by-word measure.
-    // Returns whether adding was proved.
-    bool ProveAdding(const unsigned char* characters, int count);
+    // looking words up. Given the pairs of characters that stand side by side
+    // in a text (pairs[a * 256 + b] set), measures each character alone and
+    // each such pair; a pair that measures as the sum of its two characters
+    // (nothing kerns, joins or forms a ligature between them) is proved. A
+    // text whose every neighbouring pair is proved is then measured by
+    // adding; any other text keeps the word-by-word measure. Returns the
+    // number of pairs proved.
+    int ProveAdding(const unsigned char* pairs);
 
     // How many widths were asked of the surface so far.
     long SurfaceCalls() const { return surfaceCalls_; }
@@ -58,7 +59,8 @@ private:
     int entryCount_;
     long surfaceCalls_;
     int spaceRunWidth_[kSpaceRuns];   // widths of 1 .. 7 spaces; -1 = not measured yet
-    int advance_[256];                // width of a character proved to add up; -1 = not proved
+    int advance_[256];                // width of a character alone; -1 = not measured
+    unsigned char proved_[256 * 256 / 8];   // bit a * 256 + b: the pair a, b adds up
 
     // The line asked for last, and the width of its part up to the last word
     // boundary: the next call usually asks for the same line one character longer.

@@ -75,26 +75,33 @@ public:
     }
 };
 
-TEST(WordWidthCache, AddingIsUsedOnlyWhereEveryPairAddsUp) {
-    const unsigned char latin[] = {' ', 'A', 'T', 'V', 'f', 'o', 'w', 'e', 'r', 'x', 'a', '[', ']', '.', '2', '8'};
+std::vector<unsigned char> AllPairsOf(const std::string& characters) {
+    std::vector<unsigned char> pairs(256 * 256);
+    for (unsigned char a : characters)
+        for (unsigned char b : characters) pairs[a * 256 + b] = 1;
+    return pairs;
+}
+
+TEST(WordWidthCache, AddingIsUsedOnlyWherePairsAddUp) {
+    const std::string latin = " ATVfowerxa[].28";
     for (const std::string& line : Lines()) {
         if (line.empty()) continue;
-        AddingSurface adding;
+        AddingSurface adding, reference;
         WordWidthCache cache(adding);
-        ASSERT_TRUE(cache.ProveAdding(latin, sizeof latin));
+        ASSERT_EQ(cache.ProveAdding(AllPairsOf(latin).data()), (int)(latin.size() * latin.size()));
         long afterProof = adding.calls;
-        AddingSurface addingReference;
-        ASSERT_EQ(cache.Width(line.data(), (int)line.size()), addingReference.TextWidth(line.data(), (int)line.size()));
-        bool onlyProved = line.find_first_not_of(std::string(latin, latin + sizeof latin)) == std::string::npos;
-        if (onlyProved) {
+        ASSERT_EQ(cache.Width(line.data(), (int)line.size()), reference.TextWidth(line.data(), (int)line.size()));
+        if (line.find_first_not_of(latin) == std::string::npos) {
             EXPECT_EQ(adding.calls, afterProof) << "proved text is added up, not measured: " << line;
         }
     }
-    // A device that kerns "AV" and "To" and joins letters of the upper half:
-    // the proof fails and every width still comes out exact.
+    // A device that kerns "AV" and "To", widens "ff" and joins letters of the
+    // upper half: those pairs are not proved, and every width stays exact.
     KerningSurface kerning, whole;
     WordWidthCache cache(kerning);
-    EXPECT_FALSE(cache.ProveAdding(latin, sizeof latin));
+    std::string withJoining = latin + "\xC8\xD3";
+    int proved = cache.ProveAdding(AllPairsOf(withJoining).data());
+    EXPECT_EQ(proved, (int)(withJoining.size() * withJoining.size()) - 3 - 4);
     for (const std::string& line : Lines())
         ASSERT_EQ(cache.Width(line.data(), (int)line.size()), whole.TextWidth(line.data(), (int)line.size()));
 }
