@@ -132,6 +132,9 @@ private:
     void ArabicCharacter(int c);
     void LayOutArabicLine(const char* area, int length);
     int ArabicLineEnd(const char* area, int start, int length, int label);
+    bool SpanTooWide(const char* area, int start, int end);
+    void ArabicRunWidths(const char* area, int length);
+    int widthAt[kArabicLineArea + 2];   // running widths of the Arabic line being laid out
     void FindPlainBreak(const char* text, int length, int* storedLength, int* carryStart);
     int LookAheadVerse();
     void Finish();
@@ -627,16 +630,42 @@ int Loader::ArabicLineEnd(const char* area, int start, int length, int label) {
             if (firstSpace < 0) firstSpace = i;
             if (label >= 0 && i < label && area + label == SkipSpaces(area + i, area + length)) continue;
         }
-        if (TooWide(area + start, i - start)) break;
+        if (SpanTooWide(area, start, i)) break;
         end = i;
     }
     if (end > start) return end;
     // Not even the first word with the label fits: the label goes alone.
-    if (firstSpace > start && !TooWide(area + start, firstSpace - start)) return firstSpace;
+    if (firstSpace > start && !SpanTooWide(area, start, firstSpace)) return firstSpace;
     // A word wider than a line is cut at its last fitting character.
     end = start + 1;
     while (end < length && !TooWide(area + start, end + 1 - start)) end++;
     return end;
+}
+
+// Whether area[start .. end) is too wide. Measuring by words, a source line's
+// runs are measured once (ArabicRunWidths) and a span between two run
+// boundaries is the difference of their running widths: the same sum the
+// word measure makes, without making it again for every candidate.
+bool Loader::SpanTooWide(const char* area, int start, int end) {
+    if ((end - start) * xWidth <= kLineWidth) return false;
+    if (byWords && widthAt[start] >= 0 && widthAt[end] >= 0) return widthAt[end] - widthAt[start] > kLineWidth;
+    return TooWide(area + start, end - start);
+}
+
+// The running width of an Arabic source line at each boundary between its
+// runs of letters and runs of spaces; -1 inside a run.
+void Loader::ArabicRunWidths(const char* area, int length) {
+    for (int i = 0; i <= length; i++) widthAt[i] = -1;
+    int width = 0;
+    widthAt[0] = 0;
+    for (int i = 0; i < length;) {
+        bool spaces = area[i] == ' ';
+        int end = i + 1;
+        while (end < length && (area[end] == ' ') == spaces) end++;
+        width += words.Width(area + i, end - i);
+        widthAt[end] = width;
+        i = end;
+    }
 }
 
 // One Arabic source line (one verse) as display lines in reading order: the
@@ -659,6 +688,7 @@ void Loader::LayOutArabicLine(const char* area, int length) {
         }
     }
 
+    if (byWords) ArabicRunWidths(area, length);
     int start = 0;
     while (!stopped) {
         while (start < length && area[start] == ' ') start++;
