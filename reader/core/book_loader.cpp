@@ -180,13 +180,19 @@ bool Loader::PredictLine(int length) {
     if (TooWide(predicted, length)) return false;
     // The longest run of whole words that fits (the end of the read-ahead counts as one).
     predictedFits = length;
-    int wideAt = 0;
+    int wideAt = 0, width = -1;
     for (int end = length + 1; end <= m; end++) {
-        if (end < m && predicted[end] != ' ') continue;
-        if (TooWide(predicted, end)) {
+        if ((end < m && predicted[end] != ' ') || predicted[end - 1] == ' ') continue;
+        // After the first word end, each longer line is the last one and the
+        // spaces and word that follow it, measured as the word measure puts
+        // lines together.
+        int w = width < 0 ? words.Width(predicted, end)
+                          : width + words.Width(predicted + predictedFits, end - predictedFits);
+        if (end * xWidth > kLineWidth && w > kLineWidth) {
             wideAt = end;
             break;
         }
+        width = w;
         predictedFits = end;
     }
     // Inside the word that does not fit, the first character that makes the
