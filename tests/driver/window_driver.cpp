@@ -9,10 +9,17 @@ bool StartProgram(const std::string& exePath, const std::string& workDir, Driven
                   const std::string& arguments) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    std::string commandLine = "\"" + exePath + "\"" + (arguments.empty() ? "" : " " + arguments);
-    program->running = CreateProcessA(exePath.c_str(), &commandLine[0], 0, 0, FALSE, 0, 0,
-                                      workDir.empty() ? 0 : workDir.c_str(), &startup, &program->process) != 0;
-    return program->running;
+    // Wine now and then fails to start a process that starts the next time:
+    // a few tries, each failure said with its error code.
+    for (int attempt = 0; attempt < 3; attempt++) {
+        std::string commandLine = "\"" + exePath + "\"" + (arguments.empty() ? "" : " " + arguments);
+        program->running = CreateProcessA(exePath.c_str(), &commandLine[0], 0, 0, FALSE, 0, 0,
+                                          workDir.empty() ? 0 : workDir.c_str(), &startup, &program->process) != 0;
+        if (program->running) return true;
+        fprintf(stderr, "CreateProcess %s failed with error %lu\n", exePath.c_str(), (unsigned long)GetLastError());
+        Sleep(500);
+    }
+    return false;
 }
 
 long WaitForExit(DrivenProgram* program, int timeoutMs) {
