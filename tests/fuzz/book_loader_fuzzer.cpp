@@ -11,6 +11,8 @@
 #include "book_surface.h"
 #include "book_text.h"
 #include "fixed_surface.h"
+#include "kerning_surface.h"
+#include "book_snapshot.h"
 #include "text_file.h"
 
 namespace {
@@ -55,5 +57,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (PageStart[p] < 0 || PageStart[p] > LineCount || (p > 1 && PageStart[p] < PageStart[p - 1])) __builtin_trap();
     GetReadingPosition();
     FindReadingPosition(2, 1);
+
+    // The same text on a device that kerns and joins: measured word by word
+    // and measured whole line by whole line, the books must be the same.
+    if (mode & 0x80) {
+        KerningSurface whole, byWords;
+        BookLoading = 0;
+        DoubleMode = (mode >> 4) & 1;
+        if (LoadBook(whole, kMeasureWholeLines) != 1) __builtin_trap();
+        BookSnapshot first = BookSnapshot::Take();
+        BookLoading = 0;
+        DoubleMode = (mode >> 4) & 1;
+        if (LoadBook(byWords, kMeasureByWords) != 1) __builtin_trap();
+        BookSnapshot second = BookSnapshot::Take();
+        if (first.pageCount != second.pageCount || first.lines != second.lines || first.tags != second.tags ||
+            first.pages != second.pages || first.marks != second.marks || first.starts != second.starts)
+            __builtin_trap();
+    }
     return 0;
 }
