@@ -665,9 +665,7 @@ void Loader::ArabicRunWidths(const char* area, int length) {
     int width = 0;
     widthAt[0] = 0;
     for (int i = 0; i < length;) {
-        bool spaces = area[i] == ' ';
-        int end = i + 1;
-        while (end < length && (area[end] == ' ') == spaces) end++;
+        int end = WordWidthCache::EndOfRun(area, i, length);
         width += words.Width(area + i, end - i);
         widthAt[end] = width;
         i = end;
@@ -687,7 +685,6 @@ void Loader::LayOutArabicLine(const char* area, int length) {
         bool mustEnd = cur == 0 ? limit > 0 && number > limit : slot[0].verse > 0 && slot[0].verse < number;
         if (mustEnd && pageLines > 0) {
             // The whole source line goes to this slot's next page.
-            VerseMarkEnd[li] = 0;
             TextSeek(sl.in, sl.lineStart);
             pageDone = true;
             return;

@@ -24,12 +24,9 @@ unsigned HashOf(const char* text, int length) {
     hash ^= hash >> 13;
     return hash;
 }
-}  // namespace
-
 
 // The cache's memory is taken once and kept for later loads, as the book's
 // own tables are: fresh memory for every load would cost more than the cache saves.
-namespace {
 void* sharedEntries;
 char* sharedArena;
 }  // namespace
@@ -50,8 +47,6 @@ WordWidthCache::WordWidthCache(BookSurface& surface)
     memset(proved_, 0, sizeof proved_);
     Clear();
 }
-
-WordWidthCache::~WordWidthCache() {}
 
 void WordWidthCache::Clear() {
     if (entries_) memset(entries_, 0, sizeof(Entry) * (kSlots + kRecentSlots));
@@ -157,9 +152,7 @@ int WordWidthCache::Width(const char* text, int length) {
     int i = start;
     while (i < length) {
         // A run of spaces or a run of other characters, measured whole.
-        bool spaces = text[i] == ' ';
-        int end = i + 1;
-        while (end < length && (text[end] == ' ') == spaces) end++;
+        int end = EndOfRun(text, i, length);
         width += RunWidth(text + i, end - i);
         i = end;
         // A boundary is the end of a run followed by more text: that run can

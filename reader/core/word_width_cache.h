@@ -4,11 +4,12 @@
 // asking the device once per distinct word and adding is what makes a load
 // about as fast as reading the files.
 //
-// Adding is exact for text drawn with the platform's text output: glyphs are
-// placed by their advance widths and nothing joins or kerns across a space,
-// so the extent of "a b" is the extent of "a", of " " and of "b". Within a
-// word (Arabic letters change shape by their neighbours) the word is always
-// measured whole, never as a sum of its letters.
+// Adding words is exact for text drawn with the platform's text output:
+// glyphs are placed by their advance widths and nothing joins or kerns across
+// a space, so the extent of "a b" is the extent of "a", of " " and of "b".
+// A word is measured whole (Arabic letters change shape by their neighbours),
+// unless every pair of neighbouring characters in it has been shown to add up
+// on this device (ProveAdding).
 #pragma once
 
 class BookSurface;
@@ -16,7 +17,6 @@ class BookSurface;
 class WordWidthCache {
 public:
     explicit WordWidthCache(BookSurface& surface);
-    ~WordWidthCache();
     WordWidthCache(const WordWidthCache&) = delete;
     WordWidthCache& operator=(const WordWidthCache&) = delete;
 
@@ -32,6 +32,15 @@ public:
     // adding; any other text keeps the word-by-word measure. Returns the
     // number of pairs proved.
     int ProveAdding(const unsigned char* pairs);
+
+    // The end of the run of spaces, or of other characters, that begins at
+    // text[start]: the unit that is measured whole.
+    static int EndOfRun(const char* text, int start, int length) {
+        bool spaces = text[start] == ' ';
+        int end = start + 1;
+        while (end < length && (text[end] == ' ') == spaces) end++;
+        return end;
+    }
 
     // How many widths were asked of the surface so far.
     long SurfaceCalls() const { return surfaceCalls_; }

@@ -63,7 +63,7 @@ protected:
 TEST_F(ArabicLayout, VersesReadTopToBottom) {
     std::vector<std::string> verses = {
         "short verse",                       // one line
-        Words(30),                            // three full lines, then the last word with its label
+        Words(30),                            // two full lines; the third gives its last word to the label's line
         std::string(35, 'b'),                 // 35 + label = 41 characters: one line
         std::string(36, 'c') + " d",          // the label keeps its word company on the next line
         Words(70, 5),                         // longer than the line buffer
