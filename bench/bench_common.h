@@ -42,8 +42,10 @@ inline Figure Repeat(int runs, const std::function<void()>& work) {
     exit(1);
 }
 
-// Expands each translation file and reads every character, as a load does first.
+// Expands each translation file and reads every character, as the first load
+// does (reloads of unchanged files skip the expansion).
 inline void ExpandAndRead(const std::vector<const char*>& files) {
+    ForgetExpandedTexts();   // expanded afresh, as at start-up
     for (const char* name : files) {
         char language[kLanguageField];
         TextStream* s = TextOpen(name, language);

@@ -15,6 +15,7 @@
 #include "app_paths.h"
 #include "book_surface.h"
 #include "book_text.h"
+#include "text_file.h"
 #include "bench_common.h"
 #include "search_match.h"
 
@@ -59,6 +60,7 @@ void Load(const char* slot1, const char* slot2, int charset) {
     if (slot2) strcpy(TranslationSlots[1].File, slot2);
     DoubleMode = slot2 != 0;
     Surface surface(charset);
+    ForgetExpandedTexts();   // every run expands the files, as the start-up load does
     if (LoadBook(surface.get()) != 1) MeasurementFailed("LoadBook did not load the translations");
 }
 

@@ -4,6 +4,9 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include <string>
+#include <vector>
+
 #include "app_paths.h"
 #include "lz_expand.h"
 
@@ -45,18 +48,67 @@ static long FileSize(const char* path) {
     return stat(path, &st) == 0 ? (long)st.st_size : -1;
 }
 
+// A reload after a change of font or colours opens the same translations
+// again. Their expanded text is kept from the last opening and reused when
+// the compressed file still holds the very same bytes, so that a reload
+// does not expand, write and read the files once more.
+namespace {
+struct RememberedText {
+    std::string path;
+    std::string packed;     // the compressed file as it was opened
+    std::string text;       // its expanded text, CR LF pairs already made LF
+};
+const size_t kRememberedTexts = 2;   // the two slots of double mode
+std::vector<RememberedText> remembered;
+
+bool ReadWholeFile(const char* path, std::string* bytes) {
+    FILE* f = fopen(path, "rb");
+    if (!f) return false;
+    bytes->clear();
+    char block[65536];
+    size_t n;
+    while ((n = fread(block, 1, sizeof block, f)) > 0) bytes->append(block, n);
+    bool ok = !ferror(f);
+    fclose(f);
+    return ok;
+}
+
+const RememberedText* FindRemembered(const char* path, const std::string& packed) {
+    for (const RememberedText& r : remembered)
+        if (r.path == path && r.packed == packed) return &r;
+    return 0;
+}
+
+void Remember(const char* path, std::string&& packed, const TextStream* s) {
+    for (size_t i = 0; i < remembered.size(); i++)
+        if (remembered[i].path == path) remembered.erase(remembered.begin() + (long)i);
+    if (remembered.size() >= kRememberedTexts) remembered.erase(remembered.begin());
+    remembered.push_back({path, std::move(packed), std::string((const char*)s->data, (size_t)s->size)});
+}
+
+// Expands the file at path next to itself and reads the expanded copy.
+TextStream* ExpandAndOpen(const char* path, const char* expanded) {
+    long written = ExpandCompressedFile(path, expanded);
+    if (written < 0) return 0;
+    long declared = DeclaredExpandedLength(path);
+    if (declared >= 0 && declared != written) return 0;
+    return TextStreamOpenFile(expanded);
+}
+}  // namespace
+
+void ForgetExpandedTexts(void) { remembered.clear(); }
+
 TextStream* TextOpen(const char* fileName, char* language) {
     char path[kPathMax], expanded[kPathMax];
     if (!fileName || !fileName[0] || !TranslationPath(fileName, path, sizeof path)) return 0;
     ExpandedTextPath(fileName, expanded, sizeof expanded);
 
     if (FileSize(path) < kMinTranslationFileSize) return 0;
-    long written = ExpandCompressedFile(path, expanded);
-    if (written < 0) return 0;
-    long declared = DeclaredExpandedLength(path);
-    if (declared >= 0 && declared != written) return 0;
-
-    TextStream* s = TextStreamOpenFile(expanded);
+    std::string packed;
+    if (!ReadWholeFile(path, &packed)) return 0;
+    const RememberedText* known = FindRemembered(path, packed);
+    TextStream* s = known ? TextStreamFromMemory(known->text.data(), (long)known->text.size())
+                          : ExpandAndOpen(path, expanded);
     if (!s) return 0;
 
     // Line 1: the notice; only its first 58 characters count.
@@ -83,5 +135,6 @@ TextStream* TextOpen(const char* fileName, char* language) {
     }
     language[copied] = 0;
     TextSeek(s, line2);
+    if (!known) Remember(path, std::move(packed), s);
     return s;
 }

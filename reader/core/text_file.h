@@ -13,5 +13,10 @@ extern const char kTranslationNotice[];   // the 58-character first line
 // line 2, or 0 on any failure. The caller closes the stream.
 TextStream* TextOpen(const char* fileName, char* language);
 
+// TextOpen keeps the expanded text of the files it opened last and, while a
+// file's bytes stay the same, opens it again from memory without expanding.
+// Forgetting makes the next opening expand the file as at start-up.
+void ForgetExpandedTexts(void);
+
 // The path of the expanded copy that TextOpen writes for fileName.
 int ExpandedTextPath(const char* fileName, char* out, unsigned outSize);

@@ -45,6 +45,37 @@ TEST(TextOpen, ShippedFilesOpenWithTheirLanguage) {
     }
 }
 
+// A reload opens the same files again: unchanged bytes come from memory
+// without a new expanded copy, changed bytes are expanded afresh.
+TEST(TextOpen, OpeningAgainReusesTheExpandedTextWhileTheFileIsUnchanged) {
+    ScratchAppDir dir;
+    std::string english = Padded(Notice() + "\r\n@THE QURAN - ENGLISH\r\nfirst", 200000);
+    std::string french = Padded(Notice() + "\r\n@THE QURAN - FRENCH\r\nfirst", 200000);
+    dir.Write("t.tx_", SzddLiteral(english));
+    int first = 0;
+    ASSERT_EQ(OpenLanguage("t.tx_", &first), "ENGLISH");
+    ASSERT_TRUE(fs::remove(dir.Qtext("t.txa")));
+
+    EXPECT_EQ(OpenLanguage("t.tx_", &first), "ENGLISH");
+    EXPECT_EQ(first, '@');
+    EXPECT_FALSE(fs::exists(dir.Qtext("t.txa"))) << "the unchanged file is not expanded again";
+
+    // Same size, same second, other bytes: expanded again.
+    dir.Write("t.tx_", SzddLiteral(french));
+    EXPECT_EQ(OpenLanguage("t.tx_"), "FRENCH");
+    EXPECT_TRUE(fs::exists(dir.Qtext("t.txa")));
+
+    // A file that no longer opens is not served from memory.
+    dir.Write("t.tx_", std::string(250000, 'x'));
+    EXPECT_EQ(OpenLanguage("t.tx_"), "<failed>");
+    fs::remove(dir.Qtext("t.tx_"));
+    EXPECT_EQ(OpenLanguage("t.tx_"), "<failed>");
+
+    ForgetExpandedTexts();
+    dir.Write("t.tx_", SzddLiteral(english));
+    EXPECT_EQ(OpenLanguage("t.tx_"), "ENGLISH");
+}
+
 TEST(TextOpen, SizeLimitIsTwoHundredThousandBytes) {
     std::string body = Notice() + "\r\n@THE QURAN - ENGLISH\r\n";
     struct { size_t size; bool opens; } cases[] = {{199999, false}, {200000, true}, {200001, true}};
