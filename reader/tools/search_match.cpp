@@ -39,14 +39,27 @@ const unsigned char* Folding() {
     return table.to;
 }
 
+// The characters that can begin a match of a text in nearest form (a letter
+// in both cases, the alef forms), for the C library's fast set search.
+struct NearestStarts {
+    char set[8];
+    explicit NearestStarts(unsigned char first) {
+        const unsigned char* fold = Folding();
+        int n = 0;
+        for (int c = 1; c < 256 && n < (int)sizeof set - 1; c++)
+            if (fold[c] == first) set[n++] = (char)c;
+        set[n] = 0;
+    }
+};
+
 // Whether the line, compared in its nearest form, holds `text` (already in
 // that form and not empty). The line is read in place: marks are skipped as
 // they come.
-bool HoldsNearest(const char* line, const char* text) {
+bool HoldsNearest(const char* line, const char* text, const NearestStarts& starts) {
     const unsigned char* fold = Folding();
     const unsigned char* wanted = (const unsigned char*)text;
-    for (const unsigned char* p = (const unsigned char*)line; *p; p++) {
-        if (fold[*p] != wanted[0]) continue;
+    for (const char* start = strpbrk(line, starts.set); start; start = strpbrk(start + 1, starts.set)) {
+        const unsigned char* p = (const unsigned char*)start;
         const unsigned char* q = p + 1;
         const unsigned char* t = wanted + 1;
         for (; *t; q++, t++) {
@@ -79,7 +92,8 @@ bool LineHolds(const char* line, const char* text, MatchSwitches switches) {
     if (!switches.word && !switches.nearest && !switches.smart) return false;
     if (switches.nearest) {
         char wanted[kHistoryEntrySize * 2];
-        return NearestForm(text, wanted, sizeof wanted) > 0 && HoldsNearest(line, wanted);
+        return NearestForm(text, wanted, sizeof wanted) > 0 &&
+               HoldsNearest(line, wanted, NearestStarts((unsigned char)wanted[0]));
     }
     int length = (int)strlen(text);
     if (length == 0) return false;
@@ -94,11 +108,12 @@ int FindLines(const char* const* lines, int lineCount, const char* text, MatchSw
     if (switches.nearest) NearestForm(text, wanted, sizeof wanted);
     else snprintf(wanted, sizeof wanted, "%s", text);
     if (!wanted[0]) return 0;
+    const NearestStarts starts((unsigned char)wanted[0]);
     int count = 0;
     for (int i = 0; i < lineCount; i++) {
         const char* line = lines[i];
         if (!line || !line[0]) continue;
-        if (switches.nearest ? HoldsNearest(line, wanted) : LineHolds(line, wanted, switches)) hits[count++] = i;
+        if (switches.nearest ? HoldsNearest(line, wanted, starts) : LineHolds(line, wanted, switches)) hits[count++] = i;
     }
     return count;
 }
