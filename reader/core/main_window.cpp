@@ -22,11 +22,14 @@
 #include "navigation.h"
 #include "options_dialog.h"
 #include "page_view.h"
+#include "search_dialog.h"
 #include "settings.h"
 #include "small_dialogs.h"
 #include "sound_bar.h"
 #include "audora.h"
 #include "translations_dialog.h"
+#include "underlines.h"
+#include "underlines_dialog.h"
 #include "text_fonts.h"
 #include "window_dispatch.h"
 
@@ -206,6 +209,8 @@ LRESULT OnSize(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnClose(HWND window, UINT, WPARAM, LPARAM) {
+    // Cancel keeps the reader running, its settings unwritten.
+    if (!AskToSaveUnderlines()) return 0;
     KillTimer(window, kPageTurnTimer);
     SetCapture(window);
     SetCursor(LoadCursor(0, IDC_WAIT));
@@ -281,13 +286,13 @@ LRESULT OnHelpTopics(HWND, int, int, LPARAM) {
 LRESULT OnLaterCommand(HWND, int, int, LPARAM) { return 0; }
 
 const CommandMapEntry kMainCommands[] = {
-    {50000, OnLaterCommand}, {50001, OnLaterCommand}, {50002, OnLaterCommand}, {50003, OnOptionsCommand},
+    {50000, OnOpenUnderlinesCommand}, {50001, OnSaveUnderlinesCommand}, {50002, OnSaveUnderlinesCommand}, {50003, OnOptionsCommand},
     {50004, OnTranslationsCommand}, {50005, OnLaterCommand}, {50006, OnLaterCommand}, {50007, OnExit},
     {50100, OnLaterCommand}, {50101, OnLaterCommand}, {50102, OnLaterCommand}, {50103, OnLaterCommand},
     {50104, OnLaterCommand}, {50105, OnLaterCommand}, {50200, OnToolbarToggle}, {50201, OnSoundBarToggle},
-    {50202, OnGodNamesCommand}, {50300, OnLaterCommand}, {50301, OnLaterCommand}, {50302, OnLaterCommand},
-    {50303, OnLaterCommand}, {50400, OnJumpToPageCommand}, {50401, OnChaptersCommand}, {50402, OnLaterCommand},
-    {50403, OnLaterCommand}, {50410, OnLaterCommand}, {50500, OnSoundCommand}, {50501, OnSoundCommand},
+    {50202, OnGodNamesCommand}, {50300, OnLaterCommand}, {50301, OnSearchCommand}, {50302, OnLaterCommand},
+    {50303, OnLaterCommand}, {50400, OnJumpToPageCommand}, {50401, OnChaptersCommand}, {50402, OnUnderlinesListCommand},
+    {50403, OnLaterCommand}, {50410, OnUnderlineCursorCommand}, {50500, OnSoundCommand}, {50501, OnSoundCommand},
     {50502, OnSoundCommand}, {50503, OnSoundCommand}, {50504, OnSoundCommand}, {50600, OnViewCommand},
     {50601, OnViewCommand}, {50602, OnViewCommand}, {50700, OnAboutCommand}, {50701, OnHelpTopics},
 };

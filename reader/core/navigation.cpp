@@ -6,8 +6,10 @@
 #include "page_picture.h"
 #include "page_turn_frames.h"
 #include "page_view.h"
+#include "search_dialog.h"
 #include "settings.h"
 #include "sound_bar.h"
+#include "underlines.h"
 
 TurnSteps TurnStepTable;
 int TurnStep = -1;
@@ -52,7 +54,10 @@ void UpdateCursor(HWND window, POINT at) {
     GetClientRect(window, &client);
     if (at.y >= BookY && !TurnTimer && !BookAnimating && at.y < client.bottom && at.x >= 0 && at.x < client.right) {
         SetCapture(window);
-        SetCursor(at.x < client.right / 2 - 16 ? LeftPageCursor : RightPageCursor);
+        if (InUnderlineZone(window, at))
+            SetCursor(UnderlineCursor);
+        else
+            SetCursor(at.x < client.right / 2 - 16 ? LeftPageCursor : RightPageCursor);
     } else {
         ReleaseCapture();
     }
@@ -107,6 +112,7 @@ void EndTurn() {
         ScreenToClient(MainWindow, &at);
         UpdateCursor(MainWindow, at);
     }
+    SearchTurnEnded();
 }
 
 }  // namespace
@@ -236,7 +242,10 @@ void OpenBook(void) { AnimateBook(true); }
 void CloseBook(void) { AnimateBook(false); }
 
 LRESULT OnTurnTimer(HWND, UINT, WPARAM wParam, LPARAM) {
-    if (wParam == kPageTurnTimer && BookLoaded && !BookLoading && !Busy) TurnPage(Direction);
+    if (wParam == kPageTurnTimer && BookLoaded && !BookLoading && !Busy) {
+        TurnPage(Direction);
+        PlaceSearchDialog();
+    }
     return 0;
 }
 
@@ -244,6 +253,10 @@ LRESULT OnLeftButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
     if (!BookLoaded || BookLoading) return 0;
     SetFocus(window);
     POINT at = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+    if (HandleUnderlineClick(window, at)) {
+        UpdateCursor(window, at);
+        return 0;
+    }
     if (!TurnTimer && !BookAnimating) {
         RECT client;
         GetClientRect(window, &client);

@@ -12,6 +12,7 @@
 #include "page_picture.h"
 #include "page_turn_steps.h"
 #include "pictora.h"
+#include "search_dialog.h"
 #include "settings.h"
 #include "text_fonts.h"
 
@@ -19,6 +20,7 @@ Picture BookPicture;
 Picture RightPagePicture, LeftPagePicture;
 int BookX, BookY;
 int LinePositions[2][kPositionTableSize];
+int ShownHitX;
 int BookIsClosed;
 
 namespace {
@@ -320,6 +322,7 @@ void DrawPageText(Picture& target, int x, int y, int kind, int first, int end, i
         const char* text = LineStore[line];
         if (!text) continue;
         int tag = LineTag[line];
+        int drawnAt = cy;
         if (tag < kLineOrdinary) {
             if (line != first) break;
             DrawTitle(dc, x, cy, text);
@@ -335,12 +338,13 @@ void DrawPageText(Picture& target, int x, int y, int kind, int first, int end, i
             SelectObject(dc, TextFont);
             if (!searchKind && mark > 100)
                 SetTextColor(dc, mark == 255 ? Settings.UnderlineColour : Settings.SearchColour);
+            if (!searchKind && mark > 100 && mark != 255 && kind < kTurnRightPrevious) ShownHitX = x;
             DrawOrdinaryLine(dc, x, cy, line, arabic);
             if (!searchKind && mark > 100) SetTextColor(dc, textColour);
             cy += h;
         }
         int index = line - first + 1;
-        if (side >= 0 && index < kPositionTableSize) LinePositions[side][index] = cy;
+        if (side >= 0 && index < kPositionTableSize) LinePositions[side][index] = drawnAt;
     }
     SelectObject(dc, oldFont);
     SelectObject(dc, oldBitmap);
@@ -366,13 +370,14 @@ void DrawSpread(void) {
     if (CurrentPage == 0 && Settings.BookClosed) {
         BookIsClosed = 1;
         ShowOnWindow();
-        return;
+    } else {
+        Settings.BookClosed = 0;
+        BookIsClosed = 0;
+        memcpy(BookPicture.bits, BookClean, kBookPixelBytes);
+        DrawSpreadText();
+        ShowOnWindow();
     }
-    Settings.BookClosed = 0;
-    BookIsClosed = 0;
-    memcpy(BookPicture.bits, BookClean, kBookPixelBytes);
-    DrawSpreadText();
-    ShowOnWindow();
+    FinishShownHit();
 }
 
 void DrawFirstSpread(void) {

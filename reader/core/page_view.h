@@ -27,7 +27,10 @@ extern Picture BookPicture;        // the open spread
 extern Picture RightPagePicture;   // the page picture: the turning right page
 extern Picture LeftPagePicture;    // its mirror image: the turning left page
 extern int BookX, BookY;           // where the book stands in the client area
-extern int LinePositions[2][kPositionTableSize];   // y of each drawn line, left and right side
+// Entry 0 the page's top, entry k + 1 the y at which its line k was drawn;
+// the left page's table, then the right page's.
+extern int LinePositions[2][kPositionTableSize];
+extern int ShownHitX;              // x of the page that last drew a search hit
 extern int BookIsClosed;
 
 // Loads the page and first-page pictures named in the settings and builds

@@ -127,3 +127,14 @@ int AddToHistory(char history[kHistoryEntries][kHistoryEntrySize], const char* t
     *rebuilt = true;
     return 0;
 }
+
+int StepHit(HitStep step, int current, int last) {
+    switch (step) {
+    case kHitFirst: return 0;
+    case kHitLast: return last;
+    case kHitMiddle: return last / 2;
+    case kHitPrevious: return current > 0 ? current - 1 : 0;
+    case kHitNext: return current < last ? current + 1 : last;
+    }
+    return 0;
+}

@@ -31,3 +31,10 @@ int FindLines(const char* const* lines, int lineCount, const char* text, MatchSw
 // others move down and the oldest is dropped. Returns the current entry; sets
 // *rebuilt when the entries changed.
 int AddToHistory(char history[kHistoryEntries][kHistoryEntrySize], const char* text, bool* rebuilt);
+
+// The hit buttons of the search dialog, and the hit each leads to from the
+// current one (-1 before the first is shown) when the last index is `last`
+// (>= 0): First and Last the ends, Middle half the last index, Previous and
+// Next one step, never past the ends.
+enum HitStep { kHitFirst, kHitLast, kHitMiddle, kHitPrevious, kHitNext };
+int StepHit(HitStep step, int current, int last);

@@ -1,0 +1,265 @@
+#include "search_dialog.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "../resources/resource_ids.h"
+#include "app_state.h"
+#include "book_text.h"
+#include "error_box.h"
+#include "navigation.h"
+#include "page_view.h"
+#include "search_match.h"
+#include "settings.h"
+#include "text_fonts.h"
+#include "underline_rules.h"
+#include "underlines.h"
+#include "window_dispatch.h"
+
+namespace {
+
+// Program-wide for the run: the switches keep their values between openings.
+MatchSwitches Switches = {true, true, true};
+int CurrentEntry;          // the history entry searched
+int LastHit = -1;          // hit count - 1
+int CurrentHit = -1;       // the hit shown last
+bool HitPending;           // a hit's mark is set and its spread not drawn yet
+int PendingLine;
+bool AnimationPutAside;
+int SavedPageAnimation, SavedAnimationDelay;
+HWND SearchDialog;
+
+// A page with the hit on its right-hand half stands right of this x.
+const int kRightPageX = 200;
+enum { kDialogOffRightPage = 38, kDialogOffLeftPage = 400, kPlacedScreenHeight = 600 };
+
+void SetStatus(HWND dialog, const char* text) { SetDlgItemTextA(dialog, IDC_FIND_STATUS, text); }
+
+void SetStatusNumbers(HWND dialog, const char* format, int a, int b = 0) {
+    char text[64];
+    snprintf(text, sizeof text, format, a, b);
+    SetStatus(dialog, text);
+}
+
+bool Busy() { return TurnTimer || BookAnimating || HitPending; }
+
+void ShowSwitches(HWND dialog) {
+    CheckDlgButton(dialog, IDC_MATCH_WORD, Switches.word ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, IDC_MATCH_NEAREST, Switches.nearest ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, IDC_MATCH_SMART, Switches.smart ? BST_CHECKED : BST_UNCHECKED);
+}
+
+// The combo box list: the used history entries in order, each row knowing its entry.
+void FillHistory(HWND dialog) {
+    HWND combo = GetDlgItem(dialog, IDC_FIND_TEXT);
+    SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < kHistoryEntries; i++) {
+        if (!Settings.SearchHistory[i][0]) continue;
+        LRESULT row = SendMessageA(combo, CB_ADDSTRING, 0, (LPARAM)Settings.SearchHistory[i]);
+        if (row >= 0) SendMessageA(combo, CB_SETITEMDATA, (WPARAM)row, i);
+    }
+}
+
+void SelectEntry(HWND dialog, int entry) {
+    HWND combo = GetDlgItem(dialog, IDC_FIND_TEXT);
+    int rows = (int)SendMessageA(combo, CB_GETCOUNT, 0, 0);
+    for (int row = 0; row < rows; row++)
+        if (SendMessageA(combo, CB_GETITEMDATA, row, 0) == entry) SendMessageA(combo, CB_SETCURSEL, row, 0);
+}
+
+LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
+    SearchDialog = dialog;
+    ShowSwitches(dialog);
+    FillHistory(dialog);
+    SelectEntry(dialog, CurrentEntry);
+    if (ScriptCharset != DEFAULT_CHARSET && ListFont)
+        SendDlgItemMessageA(dialog, IDC_FIND_TEXT, WM_SETFONT, (WPARAM)ListFont, TRUE);
+    LastHit = -1;
+    return TRUE;
+}
+
+LRESULT OnFind(HWND dialog, int, int, LPARAM) {
+    char text[kSearchTextMax + 1] = "";
+    GetDlgItemTextA(dialog, IDC_FIND_TEXT, text, sizeof text);
+    if (!text[0]) {
+        LastHit = -1;
+        SetStatus(dialog, "Nothing to do");
+        return TRUE;
+    }
+    bool rebuilt = false;
+    CurrentEntry = AddToHistory(Settings.SearchHistory, text, &rebuilt);
+    if (rebuilt) FillHistory(dialog);
+    SelectEntry(dialog, CurrentEntry);
+
+    CurrentHit = -1;
+    LastHit = -1;
+    SetStatus(dialog, "Searching");
+    UpdateWindow(GetDlgItem(dialog, IDC_FIND_STATUS));
+    int count = FindLines(LineStore, LineCount, Settings.SearchHistory[CurrentEntry], Switches, SearchResults);
+    SetStatusNumbers(dialog, "Total cases found = %d", count);
+    LastHit = count - 1;
+    return TRUE;
+}
+
+void ShowHit(HWND dialog) {
+    int line = SearchResults[CurrentHit];
+    int target = LinePage[line] / 2 * 2;
+    LineMarks[line] = ShownHitMark(LineMarks[line]);
+    PendingLine = line;
+    HitPending = true;
+    if (BookIsClosed || Settings.BookClosed) {
+        Settings.BookClosed = 0;
+        BookIsClosed = 0;
+    }
+    if (target == CurrentPage) {
+        DrawSpread();
+        PlaceSearchDialog();
+        return;
+    }
+    // The jump to the hit's spread runs without the turn animation.
+    SavedPageAnimation = Settings.PageAnimation;
+    SavedAnimationDelay = Settings.AnimationDelay;
+    AnimationPutAside = true;
+    Settings.PageAnimation = 0;
+    Settings.AnimationDelay = 10;
+    int old = CurrentPage;
+    CurrentPage = target;
+    GoToPage(old);
+    (void)dialog;
+}
+
+HitStep StepOfButton(int id) {
+    switch (id) {
+    case IDC_FIND_LAST: return kHitLast;
+    case IDC_FIND_MIDDLE: return kHitMiddle;
+    case IDC_FIND_PREVIOUS: return kHitPrevious;
+    case IDC_FIND_NEXT: return kHitNext;
+    default: return kHitFirst;
+    }
+}
+
+void Navigate(HWND dialog, int id) {
+    if (LastHit < 0) {
+        SetStatus(dialog, "Nothing to do");
+        return;
+    }
+    CurrentHit = StepHit(StepOfButton(id), CurrentHit, LastHit);
+    SetStatusNumbers(dialog, "Case %d of total %d", CurrentHit + 1, LastHit + 1);
+    ShowHit(dialog);
+}
+
+void UnderlineCurrent(HWND dialog) {
+    if (LastHit < 0 || CurrentHit < 0) {
+        SetStatus(dialog, "Nothing to do");
+        return;
+    }
+    ToggleUnderline(SearchResults[CurrentHit]);
+    DrawSpread();
+}
+
+void UnderlineAll(HWND dialog) {
+    if (LastHit < 1) {
+        SetStatus(dialog, "Nothing to do");
+        return;
+    }
+    for (int i = 0; i <= LastHit; i++) ToggleUnderline(SearchResults[i]);
+    DrawSpread();
+}
+
+void FlipSwitch(HWND dialog, int id) {
+    bool& which = id == IDC_MATCH_WORD ? Switches.word : id == IDC_MATCH_NEAREST ? Switches.nearest : Switches.smart;
+    which = !which;
+    ShowSwitches(dialog);
+}
+
+// The buttons that act on hits, and the switches.
+LRESULT OnHitButton(HWND dialog, int id, int code, LPARAM) {
+    if (code != BN_CLICKED) return FALSE;
+    if (Busy()) {
+        // The check box has flipped itself; it shows the switch again.
+        ShowSwitches(dialog);
+        return TRUE;
+    }
+    switch (id) {
+    case IDC_FIND_UNDERLINE: UnderlineCurrent(dialog); break;
+    case IDC_FIND_UNDERLINE_ALL: UnderlineAll(dialog); break;
+    case IDC_MATCH_WORD:
+    case IDC_MATCH_NEAREST:
+    case IDC_MATCH_SMART: FlipSwitch(dialog, id); break;
+    default: Navigate(dialog, id); break;
+    }
+    return TRUE;
+}
+
+LRESULT OnExit(HWND dialog, int, int, LPARAM) {
+    SearchDialog = 0;
+    EndDialog(dialog, 0);
+    return TRUE;
+}
+
+LRESULT OnHelp(HWND, int, int, LPARAM) {
+    ShowHelp(1010);
+    return TRUE;
+}
+
+const CommandMapEntry kCommands[] = {
+    {IDC_FIND_UNDERLINE, OnHitButton}, {IDC_FIND_UNDERLINE_ALL, OnHitButton}, {IDC_FIND_LAST, OnHitButton},
+    {IDC_FIND_FIRST, OnHitButton},     {IDC_FIND_MIDDLE, OnHitButton},        {IDC_FIND_PREVIOUS, OnHitButton},
+    {IDC_FIND_NEXT, OnHitButton},      {IDC_MATCH_WORD, OnHitButton},         {IDC_MATCH_NEAREST, OnHitButton},
+    {IDC_MATCH_SMART, OnHitButton},    {IDOK, OnFind},                        {IDCANCEL, OnExit},
+    {IDC_HELP_BUTTON, OnHelp},
+};
+const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands, kFallbackNone};
+
+LRESULT OnCommandMessage(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
+    return DispatchCommandMap(kCommandMap, dialog, wParam, lParam);
+}
+
+// However the dialog ends (also by its frame), the main window stops moving it.
+LRESULT OnDestroy(HWND, UINT, WPARAM, LPARAM) {
+    SearchDialog = 0;
+    return 0;
+}
+
+const MessageMapEntry kMessages[] = {
+    {WM_INITDIALOG, OnInit}, {WM_COMMAND, OnCommandMessage}, {WM_DESTROY, OnDestroy}};
+const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone};
+
+INT_PTR CALLBACK SearchProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DispatchMessageMap(kMessageMap, dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+void FinishShownHit(void) {
+    if (!HitPending) return;
+    HitPending = false;
+    if (LineMarks && PendingLine >= 0 && PendingLine < LineCount)
+        LineMarks[PendingLine] = MarkAfterHit(LineMarks[PendingLine]);
+}
+
+void SearchTurnEnded(void) {
+    if (AnimationPutAside) {
+        Settings.PageAnimation = SavedPageAnimation;
+        Settings.AnimationDelay = SavedAnimationDelay;
+        AnimationPutAside = false;
+    }
+    FinishShownHit();
+}
+
+void PlaceSearchDialog(void) {
+    if (!SearchDialog || ScreenHeight != kPlacedScreenHeight) return;
+    RECT main, dialog;
+    GetWindowRect(MainWindow, &main);
+    GetWindowRect(SearchDialog, &dialog);
+    int left = main.left + (ShownHitX > kRightPageX ? kDialogOffRightPage : kDialogOffLeftPage);
+    int top = (main.bottom - (dialog.bottom - dialog.top)) / 2;
+    SetWindowPos(SearchDialog, 0, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT OnSearchCommand(HWND window, int, int, LPARAM) {
+    if (!BookLoaded || BookLoading || TurnTimer || !LineMarks) return 0;
+    DialogBoxParamA(AppInstance, "DIALOGFIND", window, SearchProc, 0);
+    SearchDialog = 0;
+    return 0;
+}

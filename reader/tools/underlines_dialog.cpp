@@ -1,0 +1,126 @@
+#include "underlines_dialog.h"
+
+#include <commctrl.h>
+#include <stdio.h>
+
+#include <vector>
+
+#include "../resources/resource_ids.h"
+#include "app_state.h"
+#include "book_text.h"
+#include "error_box.h"
+#include "jump_dialogs.h"
+#include "navigation.h"
+#include "underline_rules.h"
+#include "window_dispatch.h"
+
+namespace {
+
+HIMAGELIST RowImages;
+
+HWND List(HWND dialog) { return GetDlgItem(dialog, IDC_UNDERLINE_LIST); }
+
+void AddRows(HWND list) {
+    std::vector<int> pages(LineCount > 0 ? LineCount : 1);
+    int count = UnderlinedPages(LineMarks, LinePage, LineCount, pages.data());
+    for (int i = 0; i < count; i++) {
+        LVITEMA row = {};
+        row.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+        row.iItem = i;
+        row.pszText = LPSTR_TEXTCALLBACKA;
+        row.iImage = I_IMAGECALLBACK;
+        row.lParam = pages[i];
+        SendMessageA(list, LVM_INSERTITEMA, 0, (LPARAM)&row);
+    }
+}
+
+LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
+    HWND list = List(dialog);
+    RECT client;
+    GetClientRect(list, &client);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH;
+    column.fmt = LVCFMT_LEFT;
+    column.cx = client.right;
+    column.pszText = (char*)"The Qur'an - Underlined lines";
+    SendMessageA(list, LVM_INSERTCOLUMNA, 0, (LPARAM)&column);
+    RowImages = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
+    if (!RowImages) {
+        MessageBoxA(MainWindow, "Can't create image list", Title, MB_OK | MB_ICONSTOP);
+        return TRUE;
+    }
+    ImageList_AddIcon(RowImages, (HICON)LoadImageA(AppInstance, "IDI_UNDERLINES", IMAGE_ICON, 16, 16, 0));
+    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)RowImages);
+    AddRows(list);
+    return TRUE;
+}
+
+LRESULT OnNotify(HWND dialog, UINT, WPARAM, LPARAM lParam) {
+    NMHDR* header = (NMHDR*)lParam;
+    if (header->idFrom != IDC_UNDERLINE_LIST) return 0;
+    if (header->code == LVN_GETDISPINFOA) {
+        NMLVDISPINFOA* info = (NMLVDISPINFOA*)lParam;
+        int page = (int)info->item.lParam;
+        if (info->item.mask & LVIF_TEXT)
+            snprintf(info->item.pszText, info->item.cchTextMax, "Chapter = %d  --->  Page = %d",
+                     ChapterOfPage(page) + 1, page);
+        if (info->item.mask & LVIF_IMAGE) info->item.iImage = 0;
+    } else if (header->code == NM_DBLCLK) {
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    }
+    return 0;
+}
+
+void EndList(HWND dialog, int result) {
+    if (RowImages) ImageList_Destroy(RowImages);
+    RowImages = 0;
+    EndDialog(dialog, result);
+}
+
+LRESULT OnOk(HWND dialog, int, int, LPARAM) {
+    HWND list = List(dialog);
+    LVITEMA row = {};
+    row.mask = LVIF_PARAM;
+    row.iItem = (int)SendMessageA(list, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
+    bool chosen = row.iItem >= 0 && SendMessageA(list, LVM_GETITEMA, 0, (LPARAM)&row);
+    EndList(dialog, 1);
+    if (chosen) {
+        int old = CurrentPage;
+        CurrentPage = (int)row.lParam / 2 * 2;
+        GoToPage(old);
+    }
+    return TRUE;
+}
+
+LRESULT OnCancel(HWND dialog, int, int, LPARAM) {
+    EndList(dialog, 0);
+    return TRUE;
+}
+
+LRESULT OnHelp(HWND, int, int, LPARAM) {
+    ShowHelp(1018);
+    return TRUE;
+}
+
+const CommandMapEntry kCommands[] = {{IDOK, OnOk}, {IDCANCEL, OnCancel}, {IDC_HELP_BUTTON, OnHelp}};
+const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands, kFallbackNone};
+
+LRESULT OnCommandMessage(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
+    return DispatchCommandMap(kCommandMap, dialog, wParam, lParam);
+}
+
+const MessageMapEntry kMessages[] = {
+    {WM_INITDIALOG, OnInit}, {WM_COMMAND, OnCommandMessage}, {WM_NOTIFY, OnNotify}};
+const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone};
+
+INT_PTR CALLBACK UnderlinesProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DispatchMessageMap(kMessageMap, dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT OnUnderlinesListCommand(HWND window, int, int, LPARAM) {
+    if (!BookLoaded || BookLoading || TurnTimer) return 0;
+    DialogBoxParamA(AppInstance, "IDD_UNDERLINES", window, UnderlinesProc, 0);
+    return 0;
+}
