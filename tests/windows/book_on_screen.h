@@ -1,0 +1,88 @@
+// Where the reader's open book stands on the screen, and the text lines a
+// page shows there, found from the pixels: for tests that click lines and
+// look at their colours.
+#pragma once
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <functional>
+#include <vector>
+
+#include "window_driver.h"
+
+// The book picture's corner on the screen, placed as the reader places it:
+// centred in the client area below the toolbar.
+inline POINT BookCorner(HWND main) {
+    RECT client;
+    GetClientRect(main, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(main, &origin);
+    int top = 0;
+    HWND toolbar = FindWindowExA(main, 0, TOOLBARCLASSNAMEA, 0);
+    if (toolbar && IsWindowVisible(toolbar)) {
+        RECT bar;
+        GetWindowRect(toolbar, &bar);
+        top = bar.bottom - origin.y + 2;
+    }
+    int width = client.right, height = client.bottom - top;
+    POINT corner = {origin.x + (width > 792 ? (width - 792) / 2 : 0), origin.y + top + (height > 516 ? (height - 516) / 2 : 0)};
+    return corner;
+}
+
+// The text column of a page of the open spread on the screen.
+inline RECT PageTextArea(HWND main, bool rightPage) {
+    POINT book = BookCorner(main);
+    int x = book.x + (rightPage ? 423 : 28);
+    return {x, book.y + 26, x + 350, book.y + 480};
+}
+
+struct PixelColour {
+    int r, g, b;
+    explicit PixelColour(unsigned c) : r(c >> 16 & 255), g(c >> 8 & 255), b(c & 255) {}
+};
+inline bool IsInk(unsigned c) {
+    PixelColour p(c);
+    return p.r + p.g + p.b < 200;
+}
+inline bool IsBlue(unsigned c) {   // the shipped underline colour
+    PixelColour p(c);
+    return p.b > 150 && p.r < 90 && p.g < 90;
+}
+inline bool IsRed(unsigned c) {    // the shipped search colour
+    PixelColour p(c);
+    return p.r > 150 && p.g < 90 && p.b < 90;
+}
+
+// A run of screen rows that hold text.
+struct TextBand {
+    int top, bottom;   // screen rows, bottom exclusive
+    int Middle() const { return (top + bottom) / 2; }
+};
+
+// The runs of rows of area holding a pixel of text in any of the three colours.
+inline std::vector<TextBand> TextBands(RECT area) {
+    std::vector<unsigned> pixels = ScreenArea(area);
+    int width = area.right - area.left;
+    std::vector<TextBand> bands;
+    bool inBand = false;
+    for (int y = 0; y < area.bottom - area.top; y++) {
+        bool text = false;
+        for (int x = 0; x < width && !text; x++) {
+            unsigned c = pixels[y * width + x];
+            text = IsInk(c) || IsBlue(c) || IsRed(c);
+        }
+        if (text && !inBand) bands.push_back({area.top + y, area.top + y + 1});
+        if (text) bands.back().bottom = area.top + y + 1;
+        inBand = text;
+    }
+    return bands;
+}
+
+// How many pixels of the rows of band within area pass the test.
+inline int CountInBand(RECT area, TextBand band, const std::function<bool(unsigned)>& test) {
+    RECT rows = {area.left, band.top, area.right, band.bottom};
+    int count = 0;
+    for (unsigned c : ScreenArea(rows)) count += test(c) ? 1 : 0;
+    return count;
+}
