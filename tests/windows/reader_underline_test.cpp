@@ -108,6 +108,7 @@ TEST(ReaderUnderlines, MarkSaveReopenListAndJump) {
 
         ClickScreen(main, lines.right.left + 120, lines.R().Middle());
         ClickScreen(main, lines.left.left + 120, lines.L().Middle());
+        SaveXScreenshot(UnixOutput("underlines-marked.png"));
         EXPECT_GT(BlueIn(lines.right, lines.R()), 30) << "the clicked line shows in the underline colour";
         EXPECT_LT(InkIn(lines.right, lines.R()), 5);
         EXPECT_GT(BlueIn(lines.left, lines.L()), 30);

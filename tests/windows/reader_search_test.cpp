@@ -1,0 +1,170 @@
+// The search dialog through the reader's windows, on the shipped English +
+// Arabic book: the three switches on words whose places in the text do not
+// depend on the layout, the history's letter case, Arabic typed without its
+// marks, and the hit shown on its spread. Runs on an 800 x 600 screen.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <stdlib.h>
+
+#include <string>
+
+#include "book_on_screen.h"
+#include "reader_folder.h"
+#include "window_driver.h"
+
+namespace {
+
+enum {
+    kSearch = 50301, kSaveUnderlinesAs = 50002, kFileNameField = 1148,
+    kSearchText = 100, kUnderlineHit = 101, kUnderlineAllHits = 102, kPreviousHit = 106, kNextHit = 107,
+    kStatus = 120, kMatchWord = 130, kMatchNearest = 131, kMatchSmart = 132,
+};
+const char kDialogClass[] = "TAVOR_CLASS";
+
+struct ReaderRun {
+    DrivenProgram program;
+    ~ReaderRun() { StopProgram(&program); }
+};
+
+// Presses a dialog button and returns when the dialog has handled it.
+void Press(HWND dialog, int id) {
+    DWORD_PTR ignored;
+    SendMessageTimeoutA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id), SMTO_NORMAL,
+                        30000, &ignored);
+}
+
+void SetSwitch(HWND dialog, int id, bool on) {
+    bool checked = SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (checked != on) Press(dialog, id);
+}
+
+std::string Find(HWND dialog, const std::string& text, bool word, bool nearest, bool smart) {
+    SetSwitch(dialog, kMatchWord, word);
+    SetSwitch(dialog, kMatchNearest, nearest);
+    SetSwitch(dialog, kMatchSmart, smart);
+    SetControlText(dialog, kSearchText, text);
+    Press(dialog, IDOK);
+    return ControlText(dialog, kStatus);
+}
+
+int FoundCount(const std::string& status) {
+    const std::string prefix = "Total cases found = ";
+    return status.rfind(prefix, 0) == 0 ? atoi(status.c_str() + prefix.size()) : -1;
+}
+
+// Pixels of a colour on a page of the open book.
+int OnPage(HWND main, bool rightPage, bool (*colour)(unsigned)) {
+    int count = 0;
+    for (unsigned c : ScreenArea(PageTextArea(main, rightPage))) count += colour(c) ? 1 : 0;
+    return count;
+}
+int RedOnBook(HWND main, bool rightPage) { return OnPage(main, rightPage, IsRed); }
+
+// Windows-1256 text: "wa-iyyaka" of chapter 1 verse 5 as the file holds it
+// (alef with hamza below, vowel marks, shadda) and as a reader types it.
+const std::string kArabicMarked = "\xe6\xf3\xc5\xf6\xed\xf3\xf8\xc7\xdf\xf3";
+const std::string kArabicPlain = "\xe6\xc7\xed\xc7\xdf";
+
+TEST(ReaderSearch, SwitchesHistoryAndHits) {
+    ReaderFolder folder("vellora-search");
+    folder.SetSettingsInt(kBeginningSound, 0);
+    folder.SetSettingsInt(kCurrentPage, 10);
+    folder.SetSettingsInt(kPreviousPage, 10);
+    ReaderRun run;
+    DrivenProgram& reader = run.program;
+    ASSERT_TRUE(StartProgram(folder.File("vellora.exe"), folder.Path(), &reader));
+    HWND main = WaitForReader(reader);
+    ASSERT_NE(main, nullptr);
+    Sleep(500);
+    PostCommand(main, kSearch);
+    HWND dialog = WaitForWindow(kDialogClass, "Vellora - Search", 15000, &reader);
+    ASSERT_NE(dialog, nullptr);
+    for (int id : {kMatchWord, kMatchNearest, kMatchSmart})
+        EXPECT_EQ(SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0), BST_CHECKED) << "all switches on at start";
+
+    // "whisperer" ends verse 114.4, so it ends a display line; "Quraysh"
+    // stands twice in the title line of chapter 106 and ends verse 106.1.
+    // A text equal to a history entry apart from letter case searches the
+    // entry's form, and a sixth new text pushes the oldest entry out.
+    struct { std::string text; bool word, nearest, smart; const char* status; } cases[] = {
+        {"WHISPERER", true, true, true, "Total cases found = 1"},    // nearest ignores case
+        {"WHISPERER", false, false, true, "Total cases found = 0"},  // smart keeps it
+        {"Quraysh", false, false, true, "Total cases found = 2"},    // two in one line: one hit
+        {"QURAYSH", false, false, true, "Total cases found = 2"},    // the history's "Quraysh" is searched
+        {"Quraysh", true, false, false, "Total cases found = 0"},    // word: never at a line's start or end
+        {"Quray", false, false, true, "Total cases found = 0"},      // not the start of a longer word
+        {"quray", false, true, false, "Total cases found = 2"},
+        {"quraysh", false, false, false, "Total cases found = 0"},   // no switch on
+        {"zzyzx", true, true, true, "Total cases found = 0"},
+        {"", true, true, true, "Nothing to do"},
+        {kArabicPlain, false, false, true, "Total cases found = 0"},  // the file has the marks
+        {"whisperer", false, false, true, "Total cases found = 0"},  // still "WHISPERER" in the history
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(Find(dialog, c.text, c.word, c.nearest, c.smart), c.status)
+            << c.text << " word " << c.word << " nearest " << c.nearest << " smart " << c.smart;
+    EXPECT_GE(FoundCount(Find(dialog, kArabicMarked, false, false, true)), 1) << "as written in the file";
+    EXPECT_GE(FoundCount(Find(dialog, kArabicPlain, false, true, false)), 1)
+        << "Match nearest finds the word typed without marks";
+    // "WHISPERER" has left the history: "whisperer" is searched as typed.
+    EXPECT_EQ(Find(dialog, "whisperer", false, false, true), "Total cases found = 1") << "the line end is a boundary";
+    EXPECT_EQ(Find(dialog, "whisperer", true, false, false), "Total cases found = 0") << "word needs a space after";
+
+    // The hit: "<" turns to its spread, where it shows in the search colour,
+    // and the dialog stands over the other page.
+    ASSERT_EQ(Find(dialog, "whisperer", true, true, true), "Total cases found = 1");
+    EXPECT_EQ(RedOnBook(main, true) + RedOnBook(main, false), 0);
+    Press(dialog, kNextHit);
+    EXPECT_EQ(ControlText(dialog, kStatus), "Case 1 of total 1");
+    Sleep(2500);
+    SaveXScreenshot(UnixOutput("search-hit.png"));
+    int redRight = RedOnBook(main, true), redLeft = RedOnBook(main, false);
+    EXPECT_GT(redRight + redLeft, 30) << "the hit line in the search colour";
+    RECT mainRect, dialogRect;
+    GetWindowRect(main, &mainRect);
+    GetWindowRect(dialog, &dialogRect);
+    EXPECT_EQ(dialogRect.left - mainRect.left, redRight > redLeft ? 38 : 400) << "the dialog leaves the hit free";
+    Press(dialog, kPreviousHit);
+    EXPECT_EQ(ControlText(dialog, kStatus), "Case 1 of total 1") << "'>' on the first hit stays there";
+    Sleep(500);
+
+    // Underlining the shown hit; "&U-All" needs two hits.
+    Press(dialog, kUnderlineAllHits);
+    EXPECT_EQ(ControlText(dialog, kStatus), "Nothing to do");
+    Press(dialog, kUnderlineHit);
+    Sleep(500);
+    EXPECT_GT(OnPage(main, redRight > redLeft, IsBlue), 30) << "the hit line underlined";
+    // Shown again while underlined, it is underlined again afterwards.
+    Press(dialog, kNextHit);
+    Sleep(500);
+    EXPECT_GT(RedOnBook(main, redRight > redLeft), 30);
+    Press(dialog, IDCANCEL);
+    for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
+
+    PostCommand(main, kSaveUnderlinesAs);
+    HWND save = WaitForWindow("#32770", "Save As", 15000, &reader);
+    ASSERT_NE(save, nullptr);
+    Sleep(300);
+    SetControlText(save, kFileNameField, folder.File("hit.sav"));
+    PressButton(save, IDOK);
+    std::string marks;
+    for (int i = 0; i < 100 && marks.empty(); i++, Sleep(100)) marks = folder.Read("hit.sav");
+    ASSERT_GT(marks.size(), 644u);
+    int underlined = 0, other = 0;
+    for (size_t i = 4; i < marks.size() - 640; i++) {
+        underlined += (unsigned char)marks[i] == 255;
+        other += marks[i] != 0 && (unsigned char)marks[i] != 255;
+    }
+    EXPECT_EQ(underlined, 1);
+    EXPECT_EQ(other, 0) << "no search mark is left behind";
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(&reader, 20000), 0);
+    std::string cfg = folder.Read("vellora.cfg");
+    EXPECT_GT(Int32At(cfg, kCurrentPage), 2000) << "the book stays open at the last chapter";
+    EXPECT_EQ(cfg.substr(433, 10), std::string("whisperer") + '\0') << "the newest history entry";
+}
+
+}  // namespace
