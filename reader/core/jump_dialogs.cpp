@@ -7,6 +7,7 @@
 #include "app_state.h"
 #include "book_text.h"
 #include "error_box.h"
+#include "list_view.h"
 #include "navigation.h"
 #include "text_fonts.h"
 #include "window_dispatch.h"
@@ -79,18 +80,9 @@ LRESULT OnChaptersInit(HWND dialog, UINT, WPARAM, LPARAM) {
     HWND list = GetDlgItem(dialog, IDC_CHAPTER_LIST);
     RECT client;
     GetClientRect(list, &client);
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = client.right - 16;
-    column.pszText = (char*)"The Qur'an - Sura name";
-    SendMessageA(list, LVM_INSERTCOLUMNA, 0, (LPARAM)&column);
-    ChapterImages = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
-    if (!ChapterImages) {
-        MessageBoxA(dialog, "Can't create image list", Title, MB_OK | MB_ICONSTOP);
-    } else {
-        ImageList_AddIcon(ChapterImages, (HICON)LoadImageA(AppInstance, "APPICON", IMAGE_ICON, 16, 16, 0));
-        SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)ChapterImages);
-    }
+    AddListColumn(list, 0, "The Qur'an - Sura name", client.right - 16);
+    ChapterImages = AttachRowIcon(list, "APPICON");
+    if (!ChapterImages) MessageBoxA(dialog, "Can't create image list", Title, MB_OK | MB_ICONSTOP);
     if (ScriptCharset != DEFAULT_CHARSET && ListFont) SendMessageA(list, WM_SETFONT, (WPARAM)ListFont, TRUE);
     SendMessageA(list, LVM_SETITEMCOUNT, kChapterCount, 0);
     int chapter = ChapterOfPage(CurrentPage);

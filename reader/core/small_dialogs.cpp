@@ -4,6 +4,7 @@
 
 #include "../resources/resource_ids.h"
 #include "app_state.h"
+#include "list_view.h"
 #include "web_page.h"
 #include "window_dispatch.h"
 
@@ -56,18 +57,11 @@ const char kOtherSoftware[9][120] = {
 
 LRESULT OnAboutInit(HWND dialog, UINT, WPARAM, LPARAM) {
     HWND list = GetDlgItem(dialog, IDC_ABOUT_LIST);
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = 600;
-    column.pszText = (char*)"Other Author softwares";
-    SendMessageA(list, LVM_INSERTCOLUMNA, 0, (LPARAM)&column);
-    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
-    if (!images) {
+    AddListColumn(list, 0, "Other Author softwares", 600);
+    if (!AttachRowIcon(list, "APPICON")) {
         MessageBoxA(dialog, "Can't create image list", Title, MB_OK | MB_ICONERROR);
         return TRUE;
     }
-    ImageList_AddIcon(images, (HICON)LoadImageA(AppInstance, "APPICON", IMAGE_ICON, 16, 16, 0));
-    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)images);
     for (int i = 0; i < 9; i++) {
         LVITEMA item = {};
         item.mask = LVIF_TEXT | LVIF_IMAGE;

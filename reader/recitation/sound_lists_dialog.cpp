@@ -10,6 +10,7 @@
 #include "chapter_names.h"
 #include "error_box.h"
 #include "file_dialog.h"
+#include "list_view.h"
 #include "settings.h"
 #include "sound_bar.h"
 #include "sound_list.h"
@@ -180,21 +181,13 @@ LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
     HWND list = GetDlgItem(dialog, IDC_SOUND_FILES);
     RECT client;
     GetClientRect(list, &client);
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = 150;
-    column.pszText = (char*)"The Qur'an - Sura name";
-    SendMessageA(list, LVM_INSERTCOLUMNA, 0, (LPARAM)&column);
-    column.cx = client.right - 168;
-    column.pszText = (char*)"The Qur'an - MP3 sound file/s";
-    SendMessageA(list, LVM_INSERTCOLUMNA, 1, (LPARAM)&column);
-    SoundImages = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
+    AddListColumn(list, 0, "The Qur'an - Sura name", 150);
+    AddListColumn(list, 1, "The Qur'an - MP3 sound file/s", client.right - 168);
+    SoundImages = AttachRowIcon(list, "IDI_SOUNDS");
     if (!SoundImages) {
         MessageBoxA(MainWindow, "Can't create image list", 0, MB_OK | MB_ICONERROR);
         return TRUE;
     }
-    ImageList_AddIcon(SoundImages, (HICON)LoadImageA(AppInstance, "IDI_SOUNDS", IMAGE_ICON, 16, 16, 0));
-    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)SoundImages);
     FillRows(dialog);
     return TRUE;
 }

@@ -10,6 +10,7 @@
 #include "book_text.h"
 #include "error_box.h"
 #include "jump_dialogs.h"
+#include "list_view.h"
 #include "navigation.h"
 #include "underline_rules.h"
 #include "window_dispatch.h"
@@ -38,19 +39,12 @@ LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
     HWND list = List(dialog);
     RECT client;
     GetClientRect(list, &client);
-    LVCOLUMNA column = {};
-    column.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH;
-    column.fmt = LVCFMT_LEFT;
-    column.cx = client.right;
-    column.pszText = (char*)"The Qur'an - Underlined lines";
-    SendMessageA(list, LVM_INSERTCOLUMNA, 0, (LPARAM)&column);
-    RowImages = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
+    AddListColumn(list, 0, "The Qur'an - Underlined lines", client.right);
+    RowImages = AttachRowIcon(list, "IDI_UNDERLINES");
     if (!RowImages) {
         MessageBoxA(MainWindow, "Can't create image list", Title, MB_OK | MB_ICONSTOP);
         return TRUE;
     }
-    ImageList_AddIcon(RowImages, (HICON)LoadImageA(AppInstance, "IDI_UNDERLINES", IMAGE_ICON, 16, 16, 0));
-    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)RowImages);
     AddRows(list);
     return TRUE;
 }

@@ -113,3 +113,30 @@ inline HWND WaitForReaderAnswering(const DrivenProgram& reader, std::vector<std:
     }
     return 0;
 }
+
+// The class of the reader's own dialogs.
+const char kReaderDialogClass[] = "TAVOR_CLASS";
+
+// A reader started from a folder and ended however the test ends, so that
+// no process outlives it.
+struct ReaderRun {
+    DrivenProgram program;
+    ~ReaderRun() { StopProgram(&program); }
+    // Starts the reader and waits until its window shows; null otherwise.
+    HWND Start(const ReaderFolder& folder) {
+        if (!StartProgram(folder.File("vellora.exe"), folder.Path(), &program)) return 0;
+        HWND main = WaitForReader(program);
+        if (main) Sleep(500);
+        return main;
+    }
+};
+
+// Answers a file dialog of the reader with a path.
+inline bool ChooseFile(const DrivenProgram& reader, const char* title, const std::string& path) {
+    HWND dialog = WaitForWindow("#32770", title, 15000, &reader);
+    if (!dialog) return false;
+    Sleep(300);
+    SetControlText(dialog, 1148, path);   // the file name field
+    AnswerBox(dialog, IDOK);
+    return !IsWindow(dialog);
+}

@@ -17,15 +17,9 @@
 namespace {
 
 enum {
-    kSearch = 50301, kSaveUnderlinesAs = 50002, kFileNameField = 1148,
+    kSearch = 50301, kSaveUnderlinesAs = 50002,
     kSearchText = 100, kUnderlineHit = 101, kUnderlineAllHits = 102, kPreviousHit = 106, kNextHit = 107,
     kStatus = 120, kMatchWord = 130, kMatchNearest = 131, kMatchSmart = 132,
-};
-const char kDialogClass[] = "TAVOR_CLASS";
-
-struct ReaderRun {
-    DrivenProgram program;
-    ~ReaderRun() { StopProgram(&program); }
 };
 
 // Presses a dialog button and returns when the dialog has handled it.
@@ -74,12 +68,10 @@ TEST(ReaderSearch, SwitchesHistoryAndHits) {
     folder.SetSettingsInt(kPreviousPage, 10);
     ReaderRun run;
     DrivenProgram& reader = run.program;
-    ASSERT_TRUE(StartProgram(folder.File("vellora.exe"), folder.Path(), &reader));
-    HWND main = WaitForReader(reader);
+    HWND main = run.Start(folder);
     ASSERT_NE(main, nullptr);
-    Sleep(500);
     PostCommand(main, kSearch);
-    HWND dialog = WaitForWindow(kDialogClass, "Vellora - Search", 15000, &reader);
+    HWND dialog = WaitForWindow(kReaderDialogClass, "Vellora - Search", 15000, &reader);
     ASSERT_NE(dialog, nullptr);
     for (int id : {kMatchWord, kMatchNearest, kMatchSmart})
         EXPECT_EQ(SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0), BST_CHECKED) << "all switches on at start";
@@ -144,11 +136,7 @@ TEST(ReaderSearch, SwitchesHistoryAndHits) {
     for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
 
     PostCommand(main, kSaveUnderlinesAs);
-    HWND save = WaitForWindow("#32770", "Save As", 15000, &reader);
-    ASSERT_NE(save, nullptr);
-    Sleep(300);
-    SetControlText(save, kFileNameField, folder.File("hit.sav"));
-    PressButton(save, IDOK);
+    ASSERT_TRUE(ChooseFile(reader, "Save As", folder.File("hit.sav")));
     std::string marks;
     for (int i = 0; i < 100 && marks.empty(); i++, Sleep(100)) marks = folder.Read("hit.sav");
     ASSERT_GT(marks.size(), 644u);

@@ -19,31 +19,13 @@
 namespace {
 
 enum { kUnderlineCursor = 50410, kOpenUnderlines = 50000, kSaveUnderlines = 50001, kSaveUnderlinesAs = 50002,
-       kUnderlineList = 50402, kFileNameField = 1148 };
-
-const char kDialogClass[] = "TAVOR_CLASS";
-
-// Ends the reader however the test ends, so that no process outlives it.
-struct ReaderRun {
-    DrivenProgram program;
-    ~ReaderRun() { StopProgram(&program); }
-};
+       kUnderlineList = 50402 };
 
 void ClickScreen(HWND main, int x, int y) {
     POINT at = {x, y};
     ScreenToClient(main, &at);
     ClickAt(main, at.x, at.y);
     Sleep(400);
-}
-
-// Answers a file dialog with a path.
-bool ChooseFile(const DrivenProgram& reader, const char* title, const std::string& path) {
-    HWND dialog = WaitForWindow("#32770", title, 15000, &reader);
-    if (!dialog) return false;
-    Sleep(300);
-    SetControlText(dialog, kFileNameField, path);
-    AnswerBox(dialog, IDOK);
-    return !IsWindow(dialog);
 }
 
 int BlueIn(RECT area, TextBand band) { return CountInBand(area, band, IsBlue); }
@@ -87,10 +69,8 @@ TEST(ReaderUnderlines, MarkSaveReopenListAndJump) {
     {
         ReaderRun run;
         DrivenProgram& reader = run.program;
-        ASSERT_TRUE(StartProgram(folder.File("vellora.exe"), folder.Path(), &reader));
-        HWND main = WaitForReader(reader);
+        HWND main = run.Start(folder);
         ASSERT_NE(main, nullptr);
-        Sleep(500);
         lines.right = PageTextArea(main, true);
         lines.left = PageTextArea(main, false);
         lines.rightBands = TextBands(lines.right);
@@ -167,17 +147,15 @@ TEST(ReaderUnderlines, MarkSaveReopenListAndJump) {
     folder.SetSettingsInt(kPreviousPage, 40);
     ReaderRun run;
     DrivenProgram& reader = run.program;
-    ASSERT_TRUE(StartProgram(folder.File("vellora.exe"), folder.Path(), &reader));
-    HWND main = WaitForReader(reader);
+    HWND main = run.Start(folder);
     ASSERT_NE(main, nullptr);
-    Sleep(500);
     PostCommand(main, kOpenUnderlines);
     ASSERT_TRUE(ChooseFile(reader, "Open", marksPath));
     Sleep(500);
     for (auto& b : TextBands(lines.right)) EXPECT_EQ(BlueIn(lines.right, b), 0) << "page 40 has no marks";
 
     PostCommand(main, kUnderlineList);
-    HWND dialog = WaitForWindow(kDialogClass, "Vellora - Underlines", 15000, &reader);
+    HWND dialog = WaitForWindow(kReaderDialogClass, "Vellora - Underlines", 15000, &reader);
     ASSERT_NE(dialog, nullptr);
     HWND list = GetDlgItem(dialog, 101);
     ASSERT_EQ(ListViewCount(list), 2) << "one row per page: pages 10 and 11";
