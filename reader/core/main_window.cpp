@@ -22,6 +22,7 @@
 #include "navigation.h"
 #include "options_dialog.h"
 #include "page_view.h"
+#include "prayers_dialog.h"
 #include "search_dialog.h"
 #include "settings.h"
 #include "small_dialogs.h"
@@ -291,7 +292,7 @@ const CommandMapEntry kMainCommands[] = {
     {50100, OnLaterCommand}, {50101, OnLaterCommand}, {50102, OnLaterCommand}, {50103, OnLaterCommand},
     {50104, OnLaterCommand}, {50105, OnLaterCommand}, {50200, OnToolbarToggle}, {50201, OnSoundBarToggle},
     {50202, OnGodNamesCommand}, {50300, OnLaterCommand}, {50301, OnSearchCommand}, {50302, OnLaterCommand},
-    {50303, OnLaterCommand}, {50400, OnJumpToPageCommand}, {50401, OnChaptersCommand}, {50402, OnUnderlinesListCommand},
+    {50303, OnPrayersCommand}, {50400, OnJumpToPageCommand}, {50401, OnChaptersCommand}, {50402, OnUnderlinesListCommand},
     {50403, OnLaterCommand}, {50410, OnUnderlineCursorCommand}, {50500, OnSoundCommand}, {50501, OnSoundCommand},
     {50502, OnSoundCommand}, {50503, OnSoundCommand}, {50504, OnSoundCommand}, {50600, OnViewCommand},
     {50601, OnViewCommand}, {50602, OnViewCommand}, {50700, OnAboutCommand}, {50701, OnHelpTopics},

@@ -409,6 +409,16 @@ RECT ToolbarButtonRect(HWND toolbar, int index) {
     return r;
 }
 
+RECT TabItemRect(HWND tabs, int index) {
+    RECT r = {};
+    RemoteBlock block(tabs, sizeof r);
+    if (!block.address) return r;
+    SendMessageA(tabs, TCM_GETITEMRECT, index, (LPARAM)block.address);
+    ReadProcessMemory(block.process, block.address, &r, sizeof r, 0);
+    MapWindowPoints(tabs, 0, (POINT*)&r, 2);
+    return r;
+}
+
 RECT ListViewItemRect(HWND list, int item) {
     RECT r = {LVIR_BOUNDS, 0, 0, 0};
     RemoteBlock block(list, sizeof r);

@@ -1,0 +1,21 @@
+// The monthly prayer timetable: one line of six clock times per day, as the
+// text file the prayers dialog writes and shows.
+#pragma once
+
+#include <stddef.h>
+
+#include <string>
+
+enum { kClockTimeSize = 16 };
+
+// "hh:mm" with the minutes truncated; times of 24 h and more print as they
+// are. A time that is not a number prints "--:--".
+void FormatClockTime(double hours, char* text, size_t size);
+
+// The file's exact bytes, CR LF line ends included.
+std::string BuildMonthTimetable(int timeZone, double longitudeDegrees, double latitudeDegrees, int year, int month);
+
+// 1 when written, 0 when the file cannot be created or fully written; the
+// caller reports the failure.
+int WriteMonthTimetable(const char* path, int timeZone, double longitudeDegrees, double latitudeDegrees, int year,
+                        int month);
