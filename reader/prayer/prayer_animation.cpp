@@ -17,10 +17,11 @@ const char* const kPrayerListTexts[kPrayerCount] = {
     "5) Isha-Witr     3 rakats    obligatori           night",
 };
 
-// The last entry, Witr, is labelled and animated as three rakats (the list
-// shows "3 rakats" for it, so the animation agrees with what the user picked).
-// The thirteenth value has no list entry.
-const uint8_t RakatTable[kRakatTableSize] = {2, 2, 4, 4, 2, 4, 4, 3, 2, 4, 4, 3, 3};
+// The last entry, Witr, is labelled "3 rakats" but animates two: the movements
+// sit for the testimony after the first of three rakats unless the prayer is
+// Maghrib, which is not how Witr is prayed. The thirteenth value has no list
+// entry.
+const uint8_t RakatTable[kRakatTableSize] = {2, 2, 4, 4, 2, 4, 4, 3, 2, 4, 4, 2, 3};
 
 namespace {
 

@@ -13,6 +13,11 @@ writes below the output folder:
     resources/menu1000.bmp ... menu1065.bmp   16 x 16, 16 colours (menu entry pictures)
     resources/checkmark.ico     16 x 16 and 32 x 32, 16 colours (checked menu entries)
     resources/toolbar102.bmp    760 x 34, 16 colours (34 x 34 toolbar button images)
+    resources/tabcalc.ico, tabtext.ico, tabcal.ico, tabanim.ico   tab icons of the prayers dialog
+    panim.dat                   44 frames of the praying animation (prayer_animation.py)
+    resources/palette.bin       their 256-colour palette, three 16-bit values a colour
+    resources/islam.txt         the introduction shown on the animation page
+    generated/prayer_texts.rc   the words of each position and their meaning (string table)
 
 Everything is drawn here from numbers: the only outside tools are sox (sound
 synthesis) and ImageMagick's convert (only to rasterise the cover title with a
@@ -34,6 +39,8 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 
 import menu_pictures  # noqa: E402  (the menu and toolbar pictures, drawn in their own module)
+import prayer_animation  # noqa: E402  (panim.dat, its palette and the texts of the praying animation)
+import prayer_icons  # noqa: E402  (the tab icons of the prayers dialog)
 import recitation  # noqa: E402  (the recitation of chapter 1, sound/fatiha.mp3)
 
 QURAN_JSON = os.path.join(HERE, "..", "textgen", "node_modules", "quran-json", "dist", "quran.json")
@@ -1591,6 +1598,8 @@ def main():
     write(os.path.join(res, "underlines.ico"), icon_images(draw_underlines_icon))
     write(os.path.join(res, "pattern4000.bmp"), make_pattern())
     make_menu_pictures(res)
+    prayer_animation.make_prayer_assets(out)
+    prayer_icons.write_prayer_icons(res, sys.modules[__name__])
 
     check = os.path.join(HERE, "check_assets.py")
     return subprocess.run([sys.executable, check, "--out", out]).returncode

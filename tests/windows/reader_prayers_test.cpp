@@ -1,0 +1,236 @@
+// The prayers dialog through the reader's windows: the timetable written for
+// a typed place and shown on the view page, "Get" with the machine's time
+// zone, a program folder the timetable cannot be written into, the calendar
+// with today in red, and the praying animation with its buttons (the limits
+// of its delay are held by the native tests).
+// Runs on an 800 x 600 screen.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <stdio.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "book_on_screen.h"
+#include "month_timetable.h"
+#include "reader_folder.h"
+#include "window_driver.h"
+
+namespace {
+
+enum { kPrayers = 50303, kTabs = 80, kCreate = 108, kGetZone = 105, kZone = 106, kLatitude = 100, kLongitude = 101,
+       kTown = 104, kTimetableText = 99, kGregorian = 202, kHijri = 203, kAnimationPicture = 301, kWords = 302,
+       kMeaning = 303, kRestart = 304, kPause = 305, kDelay = 306, kApplyDelay = 307 };
+const size_t kLatitudeOffset = 1807;   // the place's latitude in the configuration, 8 bytes
+
+// The page the tab control shows now: the one child dialog of the tab control.
+HWND ShownPage(HWND tabs) { return FindWindowExA(tabs, 0, kReaderDialogClass, 0); }
+
+// Selects a tab as a click on it does, and waits for its page.
+HWND SelectTab(HWND tabs, int index, int pageControl) {
+    RECT tab = TabItemRect(tabs, index);
+    POINT at = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    ScreenToClient(tabs, &at);
+    ClickAt(tabs, at.x, at.y);
+    for (int i = 0; i < 50; i++, Sleep(100)) {
+        HWND page = ShownPage(tabs);
+        if (page && GetDlgItem(page, pageControl)) return page;
+    }
+    return 0;
+}
+
+// Presses a page button and returns when the page has handled it.
+void Press(HWND page, int id) {
+    DWORD_PTR ignored;
+    SendMessageTimeoutA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(page, id), SMTO_NORMAL, 30000,
+                        &ignored);
+}
+
+int CountOnScreen(HWND window, bool (*colour)(unsigned)) {
+    RECT r;
+    GetWindowRect(window, &r);
+    int count = 0;
+    for (unsigned c : ScreenArea(r)) count += colour(c) ? 1 : 0;
+    return count;
+}
+
+bool IsPureRed(unsigned c) { return c == 0xFF0000; }
+bool IsPureBlue(unsigned c) { return c == 0x0000FF; }
+
+// The text of a string of the reader's string table.
+std::string ReaderString(const ReaderFolder& folder, int id) {
+    HMODULE exe = LoadLibraryExA(folder.File("vellora.exe").c_str(), 0, LOAD_LIBRARY_AS_DATAFILE);
+    char text[4096] = "";
+    if (exe) {
+        LoadStringA(exe, id, text, sizeof text);
+        FreeLibrary(exe);
+    }
+    return text;
+}
+
+struct PrayersDialog {
+    HWND dialog = 0, tabs = 0;
+    bool Open(const ReaderRun& run, HWND main) {
+        PostCommand(main, kPrayers);
+        dialog = WaitForWindow(kReaderDialogClass, "Vellora - Islamic prayers", 15000, &run.program);
+        if (!dialog) return false;
+        tabs = GetDlgItem(dialog, kTabs);
+        for (int i = 0; i < 50 && !ShownPage(tabs); i++) Sleep(100);
+        return tabs && ShownPage(tabs);
+    }
+};
+
+TEST(ReaderPrayers, TimetableForATypedPlaceShowsOnTheViewPage) {
+    ReaderFolder folder("vellora-prayers");
+    folder.SetSettingsInt(kBeginningSound, 0);
+    ReaderRun run;
+    HWND main = run.Start(folder);
+    ASSERT_NE(main, nullptr);
+    PrayersDialog prayers;
+    ASSERT_TRUE(prayers.Open(run, main));
+    HWND options = ShownPage(prayers.tabs);
+    ASSERT_NE(GetDlgItem(options, kCreate), nullptr) << "the dialog opens on the options page";
+
+    // "Get": the machine's standard offset from Greenwich in whole hours.
+    TIME_ZONE_INFORMATION zone;
+    ASSERT_NE(GetTimeZoneInformation(&zone), TIME_ZONE_ID_INVALID);
+    Press(options, kGetZone);
+    EXPECT_EQ(ControlText(options, kZone), std::to_string(-zone.Bias / 60));
+
+    SetControlText(options, kLatitude, "21.42");
+    SetControlText(options, kLongitude, "39.83");
+    SetControlText(options, kTown, "Makkah");
+    SetControlText(options, kZone, "3");
+    Press(options, kCreate);
+    HWND view = 0;
+    for (int i = 0; i < 50 && !view; i++, Sleep(100)) {
+        HWND page = ShownPage(prayers.tabs);
+        if (page && GetDlgItem(page, kTimetableText)) view = page;
+    }
+    ASSERT_NE(view, nullptr) << "the view page follows the written timetable";
+    SYSTEMTIME today;
+    GetLocalTime(&today);
+    std::string expected = BuildMonthTimetable(3, 39.83, 21.42, today.wYear, today.wMonth);
+    std::string written = folder.Read("PrayingTimes.txt");
+    EXPECT_EQ(written, expected) << "this month's timetable for the typed place";
+    EXPECT_EQ(ControlText(view, kTimetableText), written) << "the view page shows the file as written";
+
+    // A folder the timetable cannot be written into: the message, and the
+    // dialog stays open.
+    HWND calculation = SelectTab(prayers.tabs, 0, kCreate);
+    ASSERT_NE(calculation, nullptr);
+    EXPECT_EQ(ControlText(calculation, kLatitude), "21.42") << "the typed place was kept";
+    folder.Remove("PrayingTimes.txt");
+    std::filesystem::create_directory(folder.File("PrayingTimes.txt"));
+    PostMessageA(calculation, WM_COMMAND, MAKEWPARAM(kCreate, BN_CLICKED), (LPARAM)GetDlgItem(calculation, kCreate));
+    HWND box = WaitForMessageBox(run.program);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), "Can not open file: " + folder.File("PrayingTimes.txt"));
+    AnswerBox(box);
+    Sleep(300);
+    EXPECT_TRUE(IsWindow(prayers.dialog));
+    EXPECT_TRUE(IsWindow(calculation)) << "the options page stays";
+
+    PostMessageA(prayers.dialog, WM_COMMAND, IDCANCEL, 0);
+    for (int i = 0; i < 50 && IsWindow(prayers.dialog); i++) Sleep(100);
+    EXPECT_FALSE(IsWindow(prayers.dialog));
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(&run.program, 20000), 0) << "the reader went on and closes normally";
+    std::string cfg = folder.Read("vellora.cfg");
+    double latitude = 0;
+    memcpy(&latitude, cfg.data() + kLatitudeOffset, 8);
+    EXPECT_DOUBLE_EQ(latitude, 21.42) << "the place is kept in the configuration";
+}
+
+TEST(ReaderPrayers, CalendarShowsTodayInRedInBothModes) {
+    ReaderFolder folder("vellora-calendar");
+    folder.SetSettingsInt(kBeginningSound, 0);
+    ReaderRun run;
+    HWND main = run.Start(folder);
+    ASSERT_NE(main, nullptr);
+    PrayersDialog prayers;
+    ASSERT_TRUE(prayers.Open(run, main));
+    HWND calendar = SelectTab(prayers.tabs, 2, kHijri);
+    ASSERT_NE(calendar, nullptr);
+    Sleep(500);
+    EXPECT_EQ(IsDlgButtonChecked(calendar, kHijri), BST_CHECKED) << "the calendar opens in Hijri";
+    SaveXScreenshot(UnixOutput("calendar-hijri.png"));
+    EXPECT_GT(CountOnScreen(calendar, IsPureRed), 4) << "today's date in red";
+    EXPECT_GT(CountOnScreen(calendar, IsPureBlue), 17 * 60) << "the current month's header in blue";
+
+    // A click on the radio button: it checks itself and tells the page.
+    SendMessageA(GetDlgItem(calendar, kGregorian), BM_CLICK, 0, 0);
+    Sleep(300);
+    SaveXScreenshot(UnixOutput("calendar-gregorian.png"));
+    EXPECT_GT(CountOnScreen(calendar, IsPureRed), 4);
+    SYSTEMTIME today;
+    GetLocalTime(&today);
+    const char* months[] = {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+                            "October", "November", "December"};
+    EXPECT_EQ(ControlText(calendar, 220 + today.wMonth - 1), months[today.wMonth - 1]);
+    EXPECT_EQ(ControlText(calendar, 200), std::to_string(today.wYear));
+
+    // The mode lasts for the run: the page opens again in Gregorian.
+    ASSERT_NE(SelectTab(prayers.tabs, 0, kCreate), nullptr);
+    calendar = SelectTab(prayers.tabs, 2, kHijri);
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(IsDlgButtonChecked(calendar, kGregorian), BST_CHECKED);
+    PostMessageA(prayers.dialog, WM_COMMAND, IDCANCEL, 0);
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(&run.program, 20000), 0);
+}
+
+TEST(ReaderPrayers, AnimationRunsToItsEndPausesAndRestarts) {
+    ReaderFolder folder("vellora-animation");
+    folder.SetSettingsInt(kBeginningSound, 0);
+    ReaderRun run;
+    HWND main = run.Start(folder);
+    ASSERT_NE(main, nullptr);
+    PrayersDialog prayers;
+    ASSERT_TRUE(prayers.Open(run, main));
+    HWND page = SelectTab(prayers.tabs, 3, kAnimationPicture);
+    ASSERT_NE(page, nullptr);
+    Sleep(300);
+    EXPECT_FALSE(ControlText(page, kWords).empty()) << "the introduction shows when the page opens";
+    HWND picture = GetDlgItem(page, kAnimationPicture);
+    RECT area;
+    GetWindowRect(picture, &area);
+
+    // Fajr at the fastest pace runs through to the closing supplication.
+    SetControlText(page, kDelay, "5");
+    Press(page, kApplyDelay);
+    Press(page, kRestart);
+    EXPECT_EQ(ControlText(page, kPause), "Pause");
+    std::string closing = ReaderString(folder, 2005);
+    ASSERT_FALSE(closing.empty());
+    bool reachedEnd = false;
+    for (int i = 0; i < 300 && !reachedEnd; i++, Sleep(100))
+        reachedEnd = ControlText(page, kMeaning).rfind(closing, 0) == 0;
+    EXPECT_TRUE(reachedEnd) << "the prayer runs to its closing supplication";
+    SaveXScreenshot(UnixOutput("animation-end.png"));
+    EXPECT_GT(CountDrawnPixels(area), 500) << "the figures are drawn";
+
+    // Pause holds the figure; Resume goes on from there.
+    Press(page, kRestart);
+    Sleep(400);
+    Press(page, kPause);
+    EXPECT_EQ(ControlText(page, kPause), "Resume");
+    std::vector<unsigned> held = ScreenArea(area);
+    Sleep(600);
+    EXPECT_EQ(ScreenArea(area), held) << "nothing moves while paused";
+    Press(page, kPause);
+    EXPECT_EQ(ControlText(page, kPause), "Pause");
+    bool moved = false;
+    for (int i = 0; i < 30 && !moved; i++, Sleep(100)) moved = ScreenArea(area) != held;
+    EXPECT_TRUE(moved) << "the animation goes on after Resume";
+
+    PostMessageA(prayers.dialog, WM_COMMAND, IDCANCEL, 0);
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(&run.program, 20000), 0);
+}
+
+}  // namespace
