@@ -401,33 +401,23 @@ bool ListViewSelect(HWND list, int item) {
     return SendMessageA(list, LVM_SETITEMSTATE, item, (LPARAM)block.address) != 0;
 }
 
-RECT ToolbarButtonRect(HWND toolbar, int index) {
-    RECT r = {};
-    RemoteBlock block(toolbar, sizeof r);
-    if (!block.address) return r;
-    SendMessageA(toolbar, TB_GETITEMRECT, index, (LPARAM)block.address);
-    ReadProcessMemory(block.process, block.address, &r, sizeof r, 0);
-    MapWindowPoints(toolbar, 0, (POINT*)&r, 2);
-    return r;
-}
-
-RECT TabItemRect(HWND tabs, int index) {
-    RECT r = {};
-    RemoteBlock block(tabs, sizeof r);
-    if (!block.address) return r;
-    SendMessageA(tabs, TCM_GETITEMRECT, index, (LPARAM)block.address);
-    ReadProcessMemory(block.process, block.address, &r, sizeof r, 0);
-    MapWindowPoints(tabs, 0, (POINT*)&r, 2);
-    return r;
-}
-
-RECT ListViewItemRect(HWND list, int item) {
-    RECT r = {LVIR_BOUNDS, 0, 0, 0};
-    RemoteBlock block(list, sizeof r);
+namespace {
+// A rectangle another process's control writes for a message (its lParam
+// pointing at the rectangle, which may carry a request), on the screen.
+RECT RemoteItemRect(HWND control, UINT message, WPARAM index, RECT request = RECT{}) {
+    RECT r = request;
+    RemoteBlock block(control, sizeof r);
     if (!block.address) return RECT{};
     WriteProcessMemory(block.process, block.address, &r, sizeof r, 0);
-    SendMessageA(list, LVM_GETITEMRECT, item, (LPARAM)block.address);
+    SendMessageA(control, message, index, (LPARAM)block.address);
     ReadProcessMemory(block.process, block.address, &r, sizeof r, 0);
-    MapWindowPoints(list, 0, (POINT*)&r, 2);
+    MapWindowPoints(control, 0, (POINT*)&r, 2);
     return r;
 }
+}  // namespace
+
+RECT ToolbarButtonRect(HWND toolbar, int index) { return RemoteItemRect(toolbar, TB_GETITEMRECT, index); }
+
+RECT TabItemRect(HWND tabs, int index) { return RemoteItemRect(tabs, TCM_GETITEMRECT, index); }
+
+RECT ListViewItemRect(HWND list, int item) { return RemoteItemRect(list, LVM_GETITEMRECT, item, {LVIR_BOUNDS, 0, 0, 0}); }

@@ -72,9 +72,15 @@ std::string ReaderString(const ReaderFolder& folder, int id) {
     return text;
 }
 
-struct PrayersDialog {
-    HWND dialog = 0, tabs = 0;
-    bool Open(const ReaderRun& run, HWND main) {
+// A reader started from its own folder with the prayers dialog open on it.
+struct PrayersSession {
+    ReaderFolder folder;
+    ReaderRun run;
+    HWND main = 0, dialog = 0, tabs = 0;
+    explicit PrayersSession(const std::string& name) : folder(name) { folder.SetSettingsInt(kBeginningSound, 0); }
+    bool Open() {
+        main = run.Start(folder);
+        if (!main) return false;
         PostCommand(main, kPrayers);
         dialog = WaitForWindow(kReaderDialogClass, "Vellora - Islamic prayers", 15000, &run.program);
         if (!dialog) return false;
@@ -82,16 +88,20 @@ struct PrayersDialog {
         for (int i = 0; i < 50 && !ShownPage(tabs); i++) Sleep(100);
         return tabs && ShownPage(tabs);
     }
+    // Cancel ends the dialog; the reader then closes as usual.
+    long CloseAll() {
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
+        PostMessageA(main, WM_CLOSE, 0, 0);
+        return WaitForExit(&run.program, 20000);
+    }
 };
 
 TEST(ReaderPrayers, TimetableForATypedPlaceShowsOnTheViewPage) {
-    ReaderFolder folder("vellora-prayers");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    ReaderRun run;
-    HWND main = run.Start(folder);
-    ASSERT_NE(main, nullptr);
-    PrayersDialog prayers;
-    ASSERT_TRUE(prayers.Open(run, main));
+    PrayersSession prayers("vellora-prayers");
+    ASSERT_TRUE(prayers.Open());
+    const ReaderFolder& folder = prayers.folder;
+    ReaderRun& run = prayers.run;
     HWND options = ShownPage(prayers.tabs);
     ASSERT_NE(GetDlgItem(options, kCreate), nullptr) << "the dialog opens on the options page";
 
@@ -135,11 +145,7 @@ TEST(ReaderPrayers, TimetableForATypedPlaceShowsOnTheViewPage) {
     EXPECT_TRUE(IsWindow(prayers.dialog));
     EXPECT_TRUE(IsWindow(calculation)) << "the options page stays";
 
-    PostMessageA(prayers.dialog, WM_COMMAND, IDCANCEL, 0);
-    for (int i = 0; i < 50 && IsWindow(prayers.dialog); i++) Sleep(100);
-    EXPECT_FALSE(IsWindow(prayers.dialog));
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(&run.program, 20000), 0) << "the reader went on and closes normally";
+    EXPECT_EQ(prayers.CloseAll(), 0) << "the reader went on and closes normally";
     std::string cfg = folder.Read("vellora.cfg");
     double latitude = 0;
     memcpy(&latitude, cfg.data() + kLatitudeOffset, 8);
@@ -147,13 +153,8 @@ TEST(ReaderPrayers, TimetableForATypedPlaceShowsOnTheViewPage) {
 }
 
 TEST(ReaderPrayers, CalendarShowsTodayInRedInBothModes) {
-    ReaderFolder folder("vellora-calendar");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    ReaderRun run;
-    HWND main = run.Start(folder);
-    ASSERT_NE(main, nullptr);
-    PrayersDialog prayers;
-    ASSERT_TRUE(prayers.Open(run, main));
+    PrayersSession prayers("vellora-calendar");
+    ASSERT_TRUE(prayers.Open());
     HWND calendar = SelectTab(prayers.tabs, 2, kHijri);
     ASSERT_NE(calendar, nullptr);
     Sleep(500);
@@ -179,19 +180,12 @@ TEST(ReaderPrayers, CalendarShowsTodayInRedInBothModes) {
     calendar = SelectTab(prayers.tabs, 2, kHijri);
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(IsDlgButtonChecked(calendar, kGregorian), BST_CHECKED);
-    PostMessageA(prayers.dialog, WM_COMMAND, IDCANCEL, 0);
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(&run.program, 20000), 0);
+    EXPECT_EQ(prayers.CloseAll(), 0);
 }
 
 TEST(ReaderPrayers, AnimationRunsToItsEndPausesAndRestarts) {
-    ReaderFolder folder("vellora-animation");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    ReaderRun run;
-    HWND main = run.Start(folder);
-    ASSERT_NE(main, nullptr);
-    PrayersDialog prayers;
-    ASSERT_TRUE(prayers.Open(run, main));
+    PrayersSession prayers("vellora-animation");
+    ASSERT_TRUE(prayers.Open());
     HWND page = SelectTab(prayers.tabs, 3, kAnimationPicture);
     ASSERT_NE(page, nullptr);
     Sleep(300);
@@ -205,7 +199,7 @@ TEST(ReaderPrayers, AnimationRunsToItsEndPausesAndRestarts) {
     Press(page, kApplyDelay);
     Press(page, kRestart);
     EXPECT_EQ(ControlText(page, kPause), "Pause");
-    std::string closing = ReaderString(folder, 2005);
+    std::string closing = ReaderString(prayers.folder, 2005);
     ASSERT_FALSE(closing.empty());
     bool reachedEnd = false;
     for (int i = 0; i < 300 && !reachedEnd; i++, Sleep(100))
@@ -228,9 +222,7 @@ TEST(ReaderPrayers, AnimationRunsToItsEndPausesAndRestarts) {
     for (int i = 0; i < 30 && !moved; i++, Sleep(100)) moved = ScreenArea(area) != held;
     EXPECT_TRUE(moved) << "the animation goes on after Resume";
 
-    PostMessageA(prayers.dialog, WM_COMMAND, IDCANCEL, 0);
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(&run.program, 20000), 0);
+    EXPECT_EQ(prayers.CloseAll(), 0);
 }
 
 }  // namespace

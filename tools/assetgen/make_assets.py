@@ -42,6 +42,10 @@ import menu_pictures  # noqa: E402  (the menu and toolbar pictures, drawn in the
 import prayer_animation  # noqa: E402  (panim.dat, its palette and the texts of the praying animation)
 import prayer_icons  # noqa: E402  (the tab icons of the prayers dialog)
 import recitation  # noqa: E402  (the recitation of chapter 1, sound/fatiha.mp3)
+# the distance shapes and the colour helpers, shared with the prayer pictures
+from shapes import (cbyte, clamp, crescent, mix, nearest, palette_indices, regular_star,  # noqa: E402
+                    rotated_square, sd_box, sd_circle, sd_inter, sd_outline, sd_polygon, sd_ring, sd_segment,
+                    sd_shift, sd_sub, sd_union, smoothstep, with_box)
 
 QURAN_JSON = os.path.join(HERE, "..", "textgen", "node_modules", "quran-json", "dist", "quran.json")
 
@@ -118,144 +122,6 @@ def fbm(w, h, cells, seed):
         amp_sum += amp
         amp *= 0.55
     return [v / amp_sum for v in total]
-
-
-def clamp(v, lo=0.0, hi=1.0):
-    return lo if v < lo else hi if v > hi else v
-
-
-def smoothstep(e0, e1, v):
-    t = clamp((v - e0) / (e1 - e0))
-    return t * t * (3 - 2 * t)
-
-
-def mix(c1, c2, t):
-    return (c1[0] + (c2[0] - c1[0]) * t, c1[1] + (c2[1] - c1[1]) * t, c1[2] + (c2[2] - c1[2]) * t)
-
-
-# ---------------------------------------------------------------------------
-# Signed distance shapes (negative inside); coverage = clamp(0.5 - d)
-# ---------------------------------------------------------------------------
-
-
-def with_box(f, box):
-    """Attaches the shape's bounding box (x0, y0, x1, y1) to its distance function."""
-    f.bbox = box
-    return f
-
-
-def box_union(*boxes):
-    boxes = [b for b in boxes if b is not None]
-    if not boxes:
-        return None
-    return (min(b[0] for b in boxes), min(b[1] for b in boxes),
-            max(b[2] for b in boxes), max(b[3] for b in boxes))
-
-
-def sd_circle(cx, cy, r):
-    return with_box(lambda x, y: math.hypot(x - cx, y - cy) - r, (cx - r, cy - r, cx + r, cy + r))
-
-
-def sd_box(x0, y0, x1, y1):
-    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    hx, hy = (x1 - x0) / 2, (y1 - y0) / 2
-
-    def f(x, y):
-        qx = abs(x - cx) - hx
-        qy = abs(y - cy) - hy
-        return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0)
-    return with_box(f, (x0, y0, x1, y1))
-
-
-def sd_segment(ax, ay, bx, by, r):
-    dx, dy = bx - ax, by - ay
-    ll = dx * dx + dy * dy or 1e-9
-
-    def f(x, y):
-        t = clamp(((x - ax) * dx + (y - ay) * dy) / ll)
-        return math.hypot(x - ax - dx * t, y - ay - dy * t) - r
-    return with_box(f, (min(ax, bx) - r, min(ay, by) - r, max(ax, bx) + r, max(ay, by) + r))
-
-
-def sd_polygon(pts):
-    n = len(pts)
-
-    def f(x, y):
-        d = (x - pts[0][0]) ** 2 + (y - pts[0][1]) ** 2
-        s = 1.0
-        j = n - 1
-        for i in range(n):
-            vix, viy = pts[i]
-            vjx, vjy = pts[j]
-            ex, ey = vjx - vix, vjy - viy
-            wx, wy = x - vix, y - viy
-            ll = ex * ex + ey * ey or 1e-9
-            t = clamp((wx * ex + wy * ey) / ll)
-            bx, by = wx - ex * t, wy - ey * t
-            d = min(d, bx * bx + by * by)
-            c1 = y >= viy
-            c2 = y < vjy
-            c3 = ex * wy > ey * wx
-            if (c1 and c2 and c3) or (not c1 and not c2 and not c3):
-                s = -s
-            j = i
-        return s * math.sqrt(d)
-    return with_box(f, (min(p[0] for p in pts), min(p[1] for p in pts),
-                        max(p[0] for p in pts), max(p[1] for p in pts)))
-
-
-def sd_union(*fs):
-    return with_box(lambda x, y: min(f(x, y) for f in fs),
-                    box_union(*[getattr(f, "bbox", None) for f in fs]) if all(hasattr(f, "bbox") for f in fs) else None)
-
-
-def sd_sub(a, b):
-    return with_box(lambda x, y: max(a(x, y), -b(x, y)), getattr(a, "bbox", None))
-
-
-def sd_inter(a, b):
-    return with_box(lambda x, y: max(a(x, y), b(x, y)), getattr(a, "bbox", None))
-
-
-def sd_ring(cx, cy, r, half_width):
-    e = r + half_width
-    return with_box(lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - half_width,
-                    (cx - e, cy - e, cx + e, cy + e))
-
-
-def sd_outline(f, half_width):
-    b = getattr(f, "bbox", None)
-    if b is not None:
-        b = (b[0] - half_width, b[1] - half_width, b[2] + half_width, b[3] + half_width)
-    return with_box(lambda x, y: abs(f(x, y)) - half_width, b)
-
-
-def sd_shift(f, dx, dy):
-    b = getattr(f, "bbox", None)
-    if b is not None:
-        b = (b[0] + dx, b[1] + dy, b[2] + dx, b[3] + dy)
-    return with_box(lambda x, y: f(x - dx, y - dy), b)
-
-
-def regular_star(cx, cy, r_out, r_in, points, rot=-math.pi / 2):
-    pts = []
-    for k in range(points * 2):
-        r = r_out if k % 2 == 0 else r_in
-        a = rot + k * math.pi / points
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
-
-
-def rotated_square(cx, cy, half, angle):
-    pts = []
-    for k in range(4):
-        a = angle + math.pi / 4 + k * math.pi / 2
-        pts.append((cx + half * math.sqrt(2) * math.cos(a), cy + half * math.sqrt(2) * math.sin(a)))
-    return pts
-
-
-def crescent(cx, cy, r, dx, dy, r2):
-    return sd_sub(sd_circle(cx, cy, r), sd_circle(cx + dx, cy + dy, r2))
 
 
 # ---------------------------------------------------------------------------
@@ -343,11 +209,6 @@ class Canvas:
             yield row
 
 
-def cbyte(v):
-    v = int(math.floor(v + 0.5))
-    return 0 if v < 0 else 255 if v > 255 else v
-
-
 # ---------------------------------------------------------------------------
 # File formats
 # ---------------------------------------------------------------------------
@@ -401,16 +262,6 @@ VGA16 = [
     (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
     (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
 ]
-
-
-def nearest(palette, c):
-    best, bi = None, 0
-    for i, p in enumerate(palette):
-        # weighted distance: the eye is most sensitive to green
-        d = 2 * (p[0] - c[0]) ** 2 + 4 * (p[1] - c[1]) ** 2 + 3 * (p[2] - c[2]) ** 2
-        if best is None or d < best:
-            best, bi = d, i
-    return bi
 
 
 def median_cut(colours, count):
@@ -1149,18 +1000,7 @@ def quantise(c, count=256):
         pal[0] = (0, 0, 0)
     while len(pal) < count:
         pal.append((0, 0, 0))
-    cache = {}
-    out = []
-    for row in rows:
-        line = []
-        for col in row:
-            k = cache.get(col)
-            if k is None:
-                k = nearest(pal, col)
-                cache[col] = k
-            line.append(k)
-        out.append(line)
-    return pal, out
+    return pal, palette_indices(pal, rows)
 
 
 # ---------------------------------------------------------------------------

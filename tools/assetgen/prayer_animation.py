@@ -18,12 +18,13 @@ at them.
 
 The frames are drawn from numbers: a figure seen from the side, facing right,
 on a prayer mat, built from joint angles (toe, ankle, knee, hip, shoulder,
-head) and arm positions, and drawn with anti-aliased distance shapes in a
-float picture. The frames of one movement are in-betweens of a few key poses.
-The close-ups of the man and the woman are drawn the same way, face on or from
-behind. All frames are then reduced together to one 256-colour palette by a
-median cut. Nothing depends on the clock or on random numbers, so the output
-is the same, byte for byte, on every run.
+head) and arm positions, and drawn with anti-aliased distance shapes (those of
+shapes.py, shared with make_assets.py) in a float picture. The frames of one
+movement are in-betweens of a few key poses. The close-ups of the man and the
+woman are drawn the same way, face on or from behind. All frames are then
+reduced together to one 256-colour palette by a median cut. Nothing depends on
+the clock or on random numbers, so the output is the same, byte for byte, on
+every run.
 """
 
 import argparse
@@ -32,6 +33,12 @@ import os
 import struct
 import sys
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+
+from shapes import (cbyte, palette_indices, sd_capsule, sd_circle, sd_cone, sd_ellipse, sd_grow,  # noqa: E402
+                    sd_half_plane, sd_inter, sd_polygon, sd_sub, sd_union, smoothstep)
 
 W = H = 120           # frame size
 FRAMES = 44
@@ -73,119 +80,6 @@ ROBE_FOLD = (206, 200, 184)
 
 
 # ---------------------------------------------------------------------------
-# Distance shapes: f(x, y) < 0 inside; each carries its bounding box
-# ---------------------------------------------------------------------------
-
-
-class Shape:
-    def __init__(self, f, box):
-        self.f = f
-        self.box = box  # (x0, y0, x1, y1)
-
-    def grow(self, d):
-        f = self.f
-        b = self.box
-        return Shape(lambda x, y: f(x, y) - d, (b[0] - d, b[1] - d, b[2] + d, b[3] + d))
-
-
-def circle(cx, cy, r):
-    return Shape(lambda x, y: math.hypot(x - cx, y - cy) - r, (cx - r, cy - r, cx + r, cy + r))
-
-
-def ellipse(cx, cy, rx, ry):
-    k = min(rx, ry)
-    return Shape(lambda x, y: (math.hypot((x - cx) / rx, (y - cy) / ry) - 1.0) * k,
-                 (cx - rx, cy - ry, cx + rx, cy + ry))
-
-
-def cone(a, b, ra, rb):
-    """A round cone: a capsule from a (radius ra) to b (radius rb)."""
-    ax, ay = a
-    bx, by = b
-    dx, dy = bx - ax, by - ay
-    l2 = dx * dx + dy * dy
-    if l2 < 1e-6:
-        return circle(ax, ay, max(ra, rb))
-    rr = ra - rb
-    a2 = l2 - rr * rr
-    il2 = 1.0 / l2
-    sgn_rr = 1.0 if rr > 0 else -1.0 if rr < 0 else 0.0
-
-    def f(x, y):
-        px, py = x - ax, y - ay
-        t = px * dx + py * dy
-        z = t - l2
-        qx, qy = px * l2 - dx * t, py * l2 - dy * t
-        x2 = qx * qx + qy * qy
-        y2 = t * t * l2
-        z2 = z * z * l2
-        k = sgn_rr * rr * rr * x2
-        if (1.0 if z > 0 else -1.0 if z < 0 else 0.0) * a2 * z2 > k:
-            return math.sqrt(x2 + z2) * il2 - rb
-        if (1.0 if t > 0 else -1.0 if t < 0 else 0.0) * a2 * y2 < k:
-            return math.sqrt(x2 + y2) * il2 - ra
-        return (math.sqrt(max(0.0, x2 * a2 * il2)) + t * rr) * il2 - ra
-    r = max(ra, rb)
-    return Shape(f, (min(ax, bx) - r, min(ay, by) - r, max(ax, bx) + r, max(ay, by) + r))
-
-
-def capsule(a, b, r):
-    return cone(a, b, r, r)
-
-
-def polygon(pts):
-    n = len(pts)
-
-    def f(x, y):
-        d = (x - pts[0][0]) ** 2 + (y - pts[0][1]) ** 2
-        s = 1.0
-        j = n - 1
-        for i in range(n):
-            vix, viy = pts[i]
-            vjx, vjy = pts[j]
-            ex, ey = vjx - vix, vjy - viy
-            wx, wy = x - vix, y - viy
-            ll = ex * ex + ey * ey or 1e-9
-            t = max(0.0, min(1.0, (wx * ex + wy * ey) / ll))
-            bx, by = wx - ex * t, wy - ey * t
-            d = min(d, bx * bx + by * by)
-            c1 = y >= viy
-            c2 = y < vjy
-            c3 = ex * wy > ey * wx
-            if (c1 and c2 and c3) or (not c1 and not c2 and not c3):
-                s = -s
-            j = i
-        return s * math.sqrt(d)
-    return Shape(f, (min(p[0] for p in pts), min(p[1] for p in pts),
-                     max(p[0] for p in pts), max(p[1] for p in pts)))
-
-
-def union(*shapes):
-    fs = [s.f for s in shapes]
-    box = (min(s.box[0] for s in shapes), min(s.box[1] for s in shapes),
-           max(s.box[2] for s in shapes), max(s.box[3] for s in shapes))
-    return Shape(lambda x, y: min(f(x, y) for f in fs), box)
-
-
-def inter(a, b):
-    fa, fb = a.f, b.f
-    box = (max(a.box[0], b.box[0]), max(a.box[1], b.box[1]), min(a.box[2], b.box[2]), min(a.box[3], b.box[3]))
-    return Shape(lambda x, y: max(fa(x, y), fb(x, y)), box)
-
-
-def minus(a, b):
-    fa, fb = a.f, b.f
-    return Shape(lambda x, y: max(fa(x, y), -fb(x, y)), a.box)
-
-
-def half_plane(p, n):
-    """Inside where (q - p) . n > 0 (n a unit vector)."""
-    px, py = p
-    nx, ny = n
-    return Shape(lambda x, y: -((x - px) * nx + (y - py) * ny), (-1e4, -1e4, 1e4, 1e4))
-
-
-# ---------------------------------------------------------------------------
 # A float picture, and a painter that draws figure coordinates into it
 # ---------------------------------------------------------------------------
 
@@ -197,12 +91,13 @@ class Picture:
         self.g = [0.0] * n
         self.b = [0.0] * n
 
-    def fill(self, shape, colour):
-        x0 = max(0, int(math.floor(shape.box[0] - 1.5)))
-        y0 = max(0, int(math.floor(shape.box[1] - 1.5)))
-        x1 = min(W, int(math.ceil(shape.box[2] + 1.5)))
-        y1 = min(H, int(math.ceil(shape.box[3] + 1.5)))
-        f = shape.f
+    def fill(self, f, colour):
+        """Fill a distance shape (see shapes.py) within its box."""
+        box = f.bbox
+        x0 = max(0, int(math.floor(box[0] - 1.5)))
+        y0 = max(0, int(math.floor(box[1] - 1.5)))
+        x1 = min(W, int(math.ceil(box[2] + 1.5)))
+        y1 = min(H, int(math.ceil(box[3] + 1.5)))
         cr, cg, cb = colour
         for y in range(y0, y1):
             py = y + 0.5
@@ -239,26 +134,26 @@ class Painter:
     def fill(self, shape, colour, edge=None, width=1.0):
         """Fill a shape (already in picture coordinates), with an outer edge."""
         if edge is not None:
-            self.pic.fill(shape.grow(width * max(1.0, self.s * 0.7)), edge)
+            self.pic.fill(sd_grow(shape, width * max(1.0, self.s * 0.7)), edge)
         self.pic.fill(shape, colour)
 
     # shapes in figure coordinates
     def circle(self, c, r):
         c = self.p(c)
-        return circle(c[0], c[1], self.d(r))
+        return sd_circle(c[0], c[1], self.d(r))
 
     def ellipse(self, c, rx, ry):
         c = self.p(c)
-        return ellipse(c[0], c[1], self.d(rx), self.d(ry))
+        return sd_ellipse(c[0], c[1], self.d(rx), self.d(ry))
 
     def cone(self, a, b, ra, rb):
-        return cone(self.p(a), self.p(b), self.d(ra), self.d(rb))
+        return sd_cone(self.p(a), self.p(b), self.d(ra), self.d(rb))
 
     def capsule(self, a, b, r):
-        return capsule(self.p(a), self.p(b), self.d(r))
+        return sd_capsule(self.p(a), self.p(b), self.d(r))
 
     def polygon(self, pts):
-        return polygon([self.p(q) for q in pts])
+        return sd_polygon([self.p(q) for q in pts])
 
 
 # ---------------------------------------------------------------------------
@@ -294,10 +189,6 @@ def lerp(a, b, t):
     if isinstance(a, tuple):
         return tuple(lerp(x, y, t) for x, y in zip(a, b))
     return a + (b - a) * t
-
-
-def ease(t):
-    return t * t * (3 - 2 * t)
 
 
 # ---------------------------------------------------------------------------
@@ -336,7 +227,7 @@ class Pose:
 
 
 def blend(a, b, t):
-    t = ease(t)
+    t = smoothstep(0.0, 1.0, t)
     return Pose(**{k: lerp(getattr(a, k), getattr(b, k), t) for k in Pose.FIELDS})
 
 
@@ -382,8 +273,8 @@ def foot_shape(pt, j, shift=(0.0, 0.0)):
     up = j.foot_up
     sole_a = add(toe, mul(up, 1.6))
     sole_b = add(heel, mul(up, 1.9))
-    return union(pt.cone(sole_a, sole_b, 1.6, 2.0), pt.cone(sole_b, ankle, 2.0, 2.3),
-                 pt.capsule(sole_a, ankle, 1.6))
+    return sd_union(pt.cone(sole_a, sole_b, 1.6, 2.0), pt.cone(sole_b, ankle, 2.0, 2.3),
+                    pt.capsule(sole_a, ankle, 1.6))
 
 
 def head_point(j, az, el, rad=1.0):
@@ -407,11 +298,11 @@ def draw_head(pt, j, style):
     pt.fill(pt.capsule(j.shoulder, j.head, 3.0), SKIN, SKIN_EDGE, 0.8)
     if style == "neutral":
         # a cloth over the head and down the neck; the face shows at the front
-        cloth = union(pt.circle(j.head, HEAD_R + 1.2), pt.cone(j.head, j.shoulder, HEAD_R + 0.6, 6.5))
+        cloth = sd_union(pt.circle(j.head, HEAD_R + 1.2), pt.cone(j.head, j.shoulder, HEAD_R + 0.6, 6.5))
         pt.fill(cloth, CLOTH, CLOTH_EDGE, 0.9)
         # the face: an oval on the front of the head, with the nose in profile
         x, y, z = head_point(j, 0, -6, 0.45)
-        face = inter(pt.circle((x, y), HEAD_R * 0.62), pt.circle(j.head, HEAD_R + 0.4))
+        face = sd_inter(pt.circle((x, y), HEAD_R * 0.62), pt.circle(j.head, HEAD_R + 0.4))
         pt.fill(face, SKIN, CLOTH_EDGE, 0.5)
         x, y, z = head_point(j, 0, -8, 1.0)
         pt.fill(pt.circle((x, y), 1.2), SKIN)
@@ -429,7 +320,7 @@ def draw_head(pt, j, style):
             if z > -0.3:
                 hair.append(pt.circle((x, y), 1.6))
     if hair:
-        pt.fill(inter(union(*hair), clip), HAIR)
+        pt.fill(sd_inter(sd_union(*hair), clip), HAIR)
     # the ears
     for az in (90, -90):
         x, y, z = head_point(j, az, 0, 0.9)
@@ -446,7 +337,7 @@ def draw_head(pt, j, style):
     if z > -0.3:
         beard.append(pt.circle((x, y), 2.0))
     if beard:
-        pt.fill(inter(union(*beard), pt.circle(j.head, HEAD_R + 1.4)), HAIR)
+        pt.fill(sd_inter(sd_union(*beard), pt.circle(j.head, HEAD_R + 1.4)), HAIR)
     # the nose
     x, y, z = head_point(j, 0, -5, 1.02)
     if z > -0.35:
@@ -457,15 +348,15 @@ def draw_head(pt, j, style):
         if z > 0.1:
             pt.fill(pt.circle((x, y), 0.8), EYE)
     # the cap, on the top of the head whichever way it turns
-    cap = inter(pt.circle(j.head, HEAD_R + 0.9), half_plane(pt.p(add(j.head, mul(up, 2.2))), up))
+    cap = sd_inter(pt.circle(j.head, HEAD_R + 0.9), sd_half_plane(pt.p(add(j.head, mul(up, 2.2))), up))
     pt.fill(cap, CAP, CAP_BAND, 0.7)
 
 
 def draw_arm(pt, elbow, wrist, tip, shoulder, colours):
     sleeve, sleeve_edge, skin, skin_edge = colours
-    hand = union(pt.cone(wrist, tip, 2.1, 1.4), pt.circle(add(wrist, mul(unit(sub(tip, wrist)), 1.5)), 2.0))
+    hand = sd_union(pt.cone(wrist, tip, 2.1, 1.4), pt.circle(add(wrist, mul(unit(sub(tip, wrist)), 1.5)), 2.0))
     pt.fill(hand, skin, skin_edge, 0.7)
-    arm = union(pt.cone(shoulder, elbow, 4.2, 3.4), pt.cone(elbow, wrist, 3.4, 2.8))
+    arm = sd_union(pt.cone(shoulder, elbow, 4.2, 3.4), pt.cone(elbow, wrist, 3.4, 2.8))
     pt.fill(arm, sleeve, sleeve_edge, 0.9)
 
 
@@ -480,9 +371,9 @@ def draw_figure(pt, pose, style="man", robe=ROBE, robe_edge=ROBE_EDGE, robe_far=
     pt.fill(foot_shape(pt, j, (-3.5, 0.0)), SKIN_FAR, SKIN_EDGE, 0.7)
     pt.fill(foot_shape(pt, j), SKIN, SKIN_EDGE, 0.7)
     # the body in its robe: torso, thigh and shin as one shape
-    body = union(pt.cone(j.hip, j.shoulder, 8.6, 7.0),
-                 pt.cone(j.hip, j.knee, 8.6, 6.4),
-                 pt.cone(j.knee, j.ankle, 6.2, 6.6))
+    body = sd_union(pt.cone(j.hip, j.shoulder, 8.6, 7.0),
+                    pt.cone(j.hip, j.knee, 8.6, 6.4),
+                    pt.cone(j.knee, j.ankle, 6.2, 6.6))
     pt.fill(body, robe, robe_edge, 1.0)
     draw_head(pt, j, style)
     draw_arm(pt, j.elbow, j.wrist, j.tip, j.shoulder, (robe, robe_edge, SKIN, SKIN_EDGE))
@@ -602,17 +493,17 @@ def draw_man_head(pt):
     head = pt.ellipse((60, 36), 14.5, 17.5)
     pt.fill(head, SKIN, SKIN_EDGE, 0.9)
     # a short beard along the jaw, up to the ears
-    beard = minus(inter(pt.ellipse((60, 36.5), 15.6, 19.0), half_plane((0, 33.5), (0, 1))),
-                  pt.ellipse((60, 36.5), 11.6, 10.8))
+    beard = sd_sub(sd_inter(pt.ellipse((60, 36.5), 15.6, 19.0), sd_half_plane((0, 33.5), (0, 1))),
+                   pt.ellipse((60, 36.5), 11.6, 10.8))
     pt.fill(beard, HAIR)
     pt.fill(pt.capsule((55.5, 46.6), (64.5, 46.6), 1.35), HAIR)   # moustache
     pt.fill(pt.ellipse((60, 49.2), 3.3, 1.2), LIPS)
     draw_eyes(pt, 35.5)
     draw_nose(pt, 36.0, 43.0)
-    cap = inter(pt.ellipse((60, 36), 15.6, 18.6), half_plane((0, 25.5), (0, -1)))
+    cap = sd_inter(pt.ellipse((60, 36), 15.6, 18.6), sd_half_plane((0, 25.5), (0, -1)))
     pt.fill(cap, CAP, CAP_BAND, 0.8)
-    pt.fill(inter(pt.ellipse((60, 36), 15.6, 18.6), inter(half_plane((0, 23.6), (0, 1)),
-                                                           half_plane((0, 25.5), (0, -1)))), CAP_BAND)
+    pt.fill(sd_inter(pt.ellipse((60, 36), 15.6, 18.6), sd_inter(sd_half_plane((0, 23.6), (0, 1)),
+                                                                 sd_half_plane((0, 25.5), (0, -1)))), CAP_BAND)
     for x in range(49, 72, 4):   # stitching on the cap
         pt.fill(pt.circle((x, 21.5), 0.6), CAP_BAND)
 
@@ -621,16 +512,16 @@ def draw_covered_head(pt, cover, edge, fold, drape_to):
     """A head covering that frames the face and falls over the shoulders and
     chest down to y = drape_to."""
     d = drape_to
-    shape = union(pt.ellipse((60, 36), 19.0, 22.0),
-                  pt.polygon([(43, 46), (77, 46), (96, 74), (100, d - 6), (80, d), (60, d + 2),
-                              (40, d), (20, d - 6), (24, 74)]))
+    shape = sd_union(pt.ellipse((60, 36), 19.0, 22.0),
+                     pt.polygon([(43, 46), (77, 46), (96, 74), (100, d - 6), (80, d), (60, d + 2),
+                                 (40, d), (20, d - 6), (24, 74)]))
     pt.fill(shape, cover, edge, 1.0)
     for (a, b) in (((38, 62), (30, d - 8)), ((82, 62), (90, d - 8)), ((50, 64), (46, d - 2)),
                    ((70, 64), (74, d - 2))):
         pt.fill(pt.capsule(a, b, 0.7), fold)
     face = pt.ellipse((60, 38.5), 11.6, 14.6)
     pt.fill(face, SKIN, edge, 1.0)
-    pt.fill(inter(face, half_plane((0, 27.0), (0, -1))), (236, 232, 222))   # the under-scarf
+    pt.fill(sd_inter(face, sd_half_plane((0, 27.0), (0, -1))), (236, 232, 222))   # the under-scarf
     draw_eyes(pt, 36.5, 5.4, 3.4)
     draw_nose(pt, 37.0, 43.4)
     pt.fill(pt.capsule((57.4, 47.6), (62.6, 47.6), 0.95), LIPS)
@@ -655,7 +546,7 @@ def draw_hand_up(pt, palm, s, colours, thumb_in=True):
         parts.append(pt.capsule((fx, py - 3.0), (fx + 0.15 * dx, py - 3.0 - length), 1.45))
     tx = -s if thumb_in else s
     parts.append(pt.capsule((px + tx * 4.0, py + 2.5), (px + tx * 8.6, py - 3.5), 1.6))
-    hand = union(*parts)
+    hand = sd_union(*parts)
     pt.fill(hand, skin, skin_edge, 0.8)
     for dx in (-2.75, 0.0, 2.75):   # the lines between the fingers
         pt.fill(pt.capsule((px + dx, py - 3.2), (px + dx, py - 7.0), 0.35), SKIN_SHADE)
@@ -663,7 +554,7 @@ def draw_hand_up(pt, palm, s, colours, thumb_in=True):
 
 def draw_sleeve(pt, shoulder, elbow, wrist, who):
     garment, edge, _ = GARMENTS[who]
-    pt.fill(union(pt.cone(shoulder, elbow, 8.5, 7.0), pt.cone(elbow, wrist, 7.0, 5.4)), garment, edge, 1.0)
+    pt.fill(sd_union(pt.cone(shoulder, elbow, 8.5, 7.0), pt.cone(elbow, wrist, 7.0, 5.4)), garment, edge, 1.0)
 
 
 def hands_raised(pt, who):
@@ -676,12 +567,12 @@ def hands_raised(pt, who):
 def hands_folded(pt, who):
     garment, edge, _ = GARMENTS[who]
     # the left hand (right in the picture) under, the right hand over it
-    pt.fill(union(pt.cone((93, 72), (101, 101), 8.5, 7.2), pt.cone((101, 101), (72, 97), 7.2, 5.4)),
+    pt.fill(sd_union(pt.cone((93, 72), (101, 101), 8.5, 7.2), pt.cone((101, 101), (72, 97), 7.2, 5.4)),
             garment, edge, 1.0)
-    pt.fill(union(pt.ellipse((63, 97), 8.0, 4.8), pt.capsule((57, 96.5), (53, 97.5), 3.2)), SKIN, SKIN_EDGE, 0.8)
-    pt.fill(union(pt.cone((27, 72), (19, 101), 8.5, 7.2), pt.cone((19, 101), (47, 94), 7.2, 5.4)),
+    pt.fill(sd_union(pt.ellipse((63, 97), 8.0, 4.8), pt.capsule((57, 96.5), (53, 97.5), 3.2)), SKIN, SKIN_EDGE, 0.8)
+    pt.fill(sd_union(pt.cone((27, 72), (19, 101), 8.5, 7.2), pt.cone((19, 101), (47, 94), 7.2, 5.4)),
             garment, edge, 1.0)
-    right = union(pt.ellipse((56, 93.5), 8.4, 5.0), pt.capsule((62, 93.0), (69.5, 96.5), 3.3))
+    right = sd_union(pt.ellipse((56, 93.5), 8.4, 5.0), pt.capsule((62, 93.0), (69.5, 96.5), 3.3))
     pt.fill(right, SKIN, SKIN_EDGE, 0.8)
     for y in (92.0, 94.5):   # the fingers over the left wrist
         pt.fill(pt.capsule((63.5, y), (68.5, y + 2.4), 0.35), SKIN_SHADE)
@@ -712,8 +603,8 @@ def frontal(who, hands):
 def draw_back_mat(pt):
     mat = pt.polygon([(26, 90), (94, 90), (114, 119), (6, 119)])
     pt.fill(mat, MAT, MAT_GOLD, 1.2)
-    pt.fill(minus(pt.polygon([(30, 93), (90, 93), (106, 116.5), (14, 116.5)]),
-                  pt.polygon([(32.5, 95), (87.5, 95), (102.5, 114.5), (17.5, 114.5)])), MAT_GOLD)
+    pt.fill(sd_sub(pt.polygon([(30, 93), (90, 93), (106, 116.5), (14, 116.5)]),
+                   pt.polygon([(32.5, 95), (87.5, 95), (102.5, 114.5), (17.5, 114.5)])), MAT_GOLD)
     for k in range(9):   # a row of small diamonds along the near border
         x = 22 + k * 9.5
         pt.fill(pt.polygon([(x, 117.6), (x + 2, 116.6), (x + 4, 117.6), (x + 2, 118.6)]), MAT_RED)
@@ -733,7 +624,7 @@ def seated_from_behind(who):
                 pt.fill(pt.ellipse((x, 109.5), 4.6, 3.6), SKIN, SKIN_EDGE, 0.8)
                 pt.fill(pt.ellipse((x, 110.3), 2.6, 1.7), SKIN_SHADE)
         else:
-            pt.fill(union(back, pt.polygon([(24, 98), (96, 98), (98, 110), (60, 114), (22, 110)])),
+            pt.fill(sd_union(back, pt.polygon([(24, 98), (96, 98), (98, 110), (60, 114), (22, 110)])),
                     garment, edge, 1.0)
         for s in (-1, 1):   # the arms along the sides
             pt.fill(pt.cone((60 + s * 26, 58), (60 + s * 32, 92), 6.5, 5.5), garment, edge, 0.8)
@@ -743,13 +634,13 @@ def seated_from_behind(who):
             for s in (-1, 1):
                 pt.fill(pt.ellipse((60 + s * 13.2, 36), 2.6, 4.2), SKIN_SHADE, SKIN_EDGE, 0.8)
             pt.fill(pt.ellipse((60, 33), 13, 15.5), HAIR, (30, 22, 18), 0.8)
-            cap = inter(pt.ellipse((60, 33), 14.0, 16.5), half_plane((0, 26.5), (0, -1)))
+            cap = sd_inter(pt.ellipse((60, 33), 14.0, 16.5), sd_half_plane((0, 26.5), (0, -1)))
             pt.fill(cap, CAP, CAP_BAND, 0.8)
             pt.fill(pt.capsule((50, 51.5), (70, 51.5), 2.2), garment, edge, 0.8)   # the collar
         else:
-            cover = union(pt.ellipse((60, 34), 16.5, 19.0),
-                          pt.polygon([(45, 44), (75, 44), (88, 62), (92, 76), (86, 82), (74, 86), (60, 87),
-                                      (46, 86), (34, 82), (28, 76), (32, 62)]))
+            cover = sd_union(pt.ellipse((60, 34), 16.5, 19.0),
+                             pt.polygon([(45, 44), (75, 44), (88, 62), (92, 76), (86, 82), (74, 86), (60, 87),
+                                         (46, 86), (34, 82), (28, 76), (32, 62)]))
             pt.fill(cover, KHIMAR, KHIMAR_EDGE, 1.0)
             for (a, b) in (((52, 50), (44, 82)), ((68, 50), (76, 82)), ((60, 54), (60, 85))):
                 pt.fill(pt.capsule(a, b, 0.7), KHIMAR_FOLD)
@@ -832,11 +723,6 @@ def median_cut(counts, size):
     return out
 
 
-def cbyte(v):
-    v = int(math.floor(v + 0.5))
-    return 0 if v < 0 else 255 if v > 255 else v
-
-
 def build_frames():
     """(palette of 256 (r, g, b), [44 top-down lists of indices])."""
     pics = [frame_picture(k) for k in range(FRAMES)]
@@ -850,21 +736,7 @@ def build_frames():
                 counts[c] = counts.get(c, 0) + 1
     colours = sorted(set(median_cut(counts, 255)) - {BLACK}, key=lambda c: (c[0] * 3 + c[1] * 6 + c[2], c))
     palette = [BLACK] + colours
-    cache = {BLACK: 0}
-    frames = []
-    for px in rgb:
-        out = []
-        for c in px:
-            k = cache.get(c)
-            if k is None:
-                best = None
-                for i, p in enumerate(palette):
-                    d = 2 * (p[0] - c[0]) ** 2 + 4 * (p[1] - c[1]) ** 2 + 3 * (p[2] - c[2]) ** 2
-                    if best is None or d < best:
-                        best, k = d, i
-                cache[c] = k
-            out.append(k)
-        frames.append(out)
+    frames = palette_indices(palette, rgb)
     while len(palette) < 256:
         palette.append(BLACK)
     return palette, frames
