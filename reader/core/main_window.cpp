@@ -12,6 +12,7 @@
 #include "app_state.h"
 #include "book_loading.h"
 #include "book_text.h"
+#include "copy_commands.h"
 #include "cues.h"
 #include "dialog_class.h"
 #include "display_mode.h"
@@ -289,8 +290,8 @@ LRESULT OnLaterCommand(HWND, int, int, LPARAM) { return 0; }
 const CommandMapEntry kMainCommands[] = {
     {50000, OnOpenUnderlinesCommand}, {50001, OnSaveUnderlinesCommand}, {50002, OnSaveUnderlinesCommand}, {50003, OnOptionsCommand},
     {50004, OnTranslationsCommand}, {50005, OnLaterCommand}, {50006, OnLaterCommand}, {50007, OnExit},
-    {50100, OnLaterCommand}, {50101, OnLaterCommand}, {50102, OnLaterCommand}, {50103, OnLaterCommand},
-    {50104, OnLaterCommand}, {50105, OnLaterCommand}, {50200, OnToolbarToggle}, {50201, OnSoundBarToggle},
+    {50100, OnCopyCommand}, {50101, OnCopyCommand}, {50102, OnCopyCommand}, {50103, OnCopyCommand},
+    {50104, OnCopyCommand}, {50105, OnSaveAsTextCommand}, {50200, OnToolbarToggle}, {50201, OnSoundBarToggle},
     {50202, OnGodNamesCommand}, {50300, OnLaterCommand}, {50301, OnSearchCommand}, {50302, OnLaterCommand},
     {50303, OnPrayersCommand}, {50400, OnJumpToPageCommand}, {50401, OnChaptersCommand}, {50402, OnUnderlinesListCommand},
     {50403, OnLaterCommand}, {50410, OnUnderlineCursorCommand}, {50500, OnSoundCommand}, {50501, OnSoundCommand},

@@ -1,0 +1,135 @@
+#include "copy_commands.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include "app_paths.h"
+#include "app_state.h"
+#include "book_text.h"
+#include "clipboard_text.h"
+#include "error_box.h"
+#include "file_dialog.h"
+#include "lz_expand.h"
+#include "navigation.h"
+
+namespace {
+
+// The text in a shareable block handed to the clipboard as plain text.
+void PutOnClipboard(HWND window, const std::string& text) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, ClipboardBlockSize(text.size()));
+    char* bytes = block ? (char*)GlobalLock(block) : 0;
+    if (!bytes) {
+        if (block) GlobalFree(block);
+        ErrorBox(window, kErrorNoMemory, 0, kGoOn);
+        return;
+    }
+    memcpy(bytes, text.c_str(), text.size() + 1);
+    GlobalUnlock(block);
+    if (!OpenClipboard(window)) {
+        GlobalFree(block);
+        ErrorBox(window, kErrorNothingToCopy, 0, kGoOn);
+        return;
+    }
+    EmptyClipboard();
+    if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
+    CloseClipboard();
+}
+
+std::string ReadWholeFile(const char* path, bool* ok) {
+    std::string bytes;
+    FILE* file = fopen(path, "rb");
+    *ok = file != 0;
+    if (!file) return bytes;
+    char buffer[65536];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+    *ok = !ferror(file);
+    fclose(file);
+    return bytes;
+}
+
+// Writes bytes to a new file beside path and puts it in place only when
+// all of it was written. False when the new file cannot be made or written.
+bool WriteFileWhole(const char* path, const std::string& bytes) {
+    std::string temporary = std::string(path) + ".new";
+    FILE* file = fopen(temporary.c_str(), "wb");
+    if (!file) return false;
+    bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    written = fclose(file) == 0 && written;
+    if (!written || !MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING)) {
+        remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+void SaveAsText(HWND window, const char* chosen) {
+    size_t length = strlen(chosen);
+    char last = length ? chosen[length - 1] : 0;
+    if (last == 'a' || last == 'A' || last == 't' || last == 'T') {
+        // Its own temporary or output name: the file would be overwritten.
+        char message[MAX_PATH + 200];
+        snprintf(message, sizeof message,
+                 "File:\n%s\ncan not be saved as text: choose a compressed file (*.tx_).", chosen);
+        MessageBoxA(window, message, Title, MB_OK | MB_ICONSTOP);
+        return;
+    }
+    std::string temporary(chosen), output(chosen);
+    temporary[length - 1] = 'a';
+    output[length - 1] = 't';
+    if (ExpandCompressedFile(chosen, temporary.c_str()) < 0) {
+        remove(temporary.c_str());
+        ErrorBox(window, kErrorDecompress, chosen, kGoOn);
+        return;
+    }
+    FILE* existing = fopen(output.c_str(), "rb");
+    if (existing) {
+        fclose(existing);
+        char question[MAX_PATH + 100];
+        snprintf(question, sizeof question, "File:\n%s already exist.\nDo you want to owerwrite this file ?", output.c_str());
+        if (MessageBoxA(window, question, Title, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            remove(temporary.c_str());
+            return;
+        }
+    }
+    bool read = false;
+    std::string expanded = ReadWholeFile(temporary.c_str(), &read);
+    remove(temporary.c_str());
+    if (!read) {
+        ErrorBox(window, kErrorCannotOpen, temporary.c_str(), kGoOn);
+        return;
+    }
+    if (!WriteFileWhole(output.c_str(), FilterExportText(expanded))) {
+        ErrorBox(window, kErrorCannotOpen, output.c_str(), kGoOn);
+        return;
+    }
+    char done[MAX_PATH + 100];
+    snprintf(done, sizeof done, "The Qur'an was successfuly saved in a file:\n%s", output.c_str());
+    MessageBoxA(window, done, Title, MB_OK | MB_ICONINFORMATION);
+}
+
+}  // namespace
+
+LRESULT OnCopyCommand(HWND window, int id, int, LPARAM) {
+    if (!BookLoaded || BookLoading || !LineStore) return 0;
+    int first, end;
+    CopyRange(id, CurrentPage, &first, &end);
+    std::string text = AssembleCopyText(first, end, id == kCopyUnderlined);
+    if (text.empty()) {
+        ErrorBox(window, kErrorNothingToCopy, 0, kGoOn);
+        return 0;
+    }
+    PutOnClipboard(window, text);
+    return 0;
+}
+
+LRESULT OnSaveAsTextCommand(HWND window, int, int, LPARAM) {
+    char path[256];
+    if (!AskForExistingFile(window, "Select The Qur'an compressed file to save as text file",
+                            "Compressed file(*.tx_)\0\0", "qtext" DIR_SEP "*.tx_", "tx_", path, sizeof path, 0, 0))
+        return 0;
+    SaveAsText(window, path);
+    return 0;
+}
