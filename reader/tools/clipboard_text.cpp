@@ -63,14 +63,18 @@ std::string AssembleCopyText(int first, int end, bool underlinedOnly) {
             // The two translations of double mode alternate page by page:
             // where the text moves to the other one, a new line begins.
             bool otherTranslation = line > first && SlotOfLine(line) != SlotOfLine(previous);
-            if (underlinedOnly || otherTranslation || IsHeading(line) || LineBeginsVerse(line))
+            if (underlinedOnly || otherTranslation || IsHeading(line) || LineBeginsVerse(line)) {
+                // A chapter's last verse keeps the space its line end became.
+                while (!text.empty() && text.back() == ' ') text.pop_back();
                 text += "\r\n";
+            }
             else if (text.back() != ' ')
                 text += ' ';
         }
         text += piece;
         previous = line;
     }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }
 

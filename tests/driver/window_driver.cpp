@@ -231,14 +231,12 @@ bool JoinDesktop(const std::string& name, int timeoutMs) {
     return false;
 }
 
-namespace {
 std::string WindowsPathOfUnix(const std::string& unixPath) {
     std::string path = "Z:" + unixPath;
     for (char& c : path)
         if (c == '/') c = '\\';
     return path;
 }
-}  // namespace
 
 long RunUnixCommand(const std::string& commandLine, int timeoutMs) {
     // Wine starts Unix programs but gives no waitable handle for them: the

@@ -48,6 +48,8 @@ bool AttachToWindowProcess(HWND window, DrivenProgram* program);
 // /desktop=NAME,WxH); call before the thread creates any window.
 bool JoinDesktop(const std::string& name, int timeoutMs);
 
+// The Windows name (Z:\...) of a Unix path.
+std::string WindowsPathOfUnix(const std::string& unixPath);
 // Runs a Unix program (Wine starts ELF files too) and waits for it; its exit
 // code, or -1.
 long RunUnixCommand(const std::string& commandLine, int timeoutMs);

@@ -62,12 +62,15 @@ TEST_F(SmallBook, SeparatorsJoinVersesAndKeepHeadingsApart) {
              {0, O, 0, 0, 0},                               // a line without text
              {"", O, 0, 0, 0},                              // an empty line
              {"[1.2] The Merciful [see 2.3] and", O, 0, 1, 0},
-             {"] the Kind", O, 0, 1, 0},                    // a ']' carried over: still the same verse
+             {"] the Kind ", O, 0, 1, 0},                   // a ']' carried over: still the same verse
+             {"The Cow", 2, 2, 0, 0},
          },
          false);
     EXPECT_EQ(AssembleCopyText(0, LineCount, false),
               "The Opening\r\nIn the name of Allah\r\n[1.1] All praise is due to Allah, Lord of the worlds and all "
-              "between.\r\n[1.2] The Merciful [see 2.3] and ] the Kind");
+              "between.\r\n[1.2] The Merciful [see 2.3] and ] the Kind\r\nThe Cow")
+        << "no space left at a line's end";
+    EXPECT_EQ(AssembleCopyText(0, LineCount - 1, false).back(), 'd');
 }
 
 TEST_F(SmallBook, UnderlinedLinesEachOnALineOfTheirOwn) {

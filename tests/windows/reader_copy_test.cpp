@@ -1,0 +1,296 @@
+// Copying through the reader's windows, read back from the clipboard: the
+// pages, the spread, the chapter (chapter 114 on the last spread) and the
+// underlined lines, each verse on a line of its own and equal to the verse
+// in the translation file; an Arabic page in double mode likewise. And the
+// text export of a translation, against Debian's msexpand.
+// Runs on an 800 x 600 screen.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "book_on_screen.h"
+#include "reader_folder.h"
+#include "window_driver.h"
+
+namespace {
+
+enum { kCopyLeft = 50100, kCopyRight = 50101, kCopySpread = 50102, kCopyChapter = 50103, kCopyUnderlined = 50104,
+       kSaveAsText = 50105, kUnderlineCursor = 50410, kChapters = 50401 };
+const size_t kDoubleModeOffset = 1539;
+
+std::string ReadClipboard() {
+    std::string text;
+    for (int attempt = 0; attempt < 20 && !OpenClipboard(0); attempt++) Sleep(50);
+    HANDLE data = GetClipboardData(CF_TEXT);
+    const char* bytes = data ? (const char*)GlobalLock(data) : 0;
+    if (bytes) text = bytes;
+    if (data) GlobalUnlock(data);
+    CloseClipboard();
+    return text;
+}
+
+void EmptyTheClipboard() {
+    if (OpenClipboard(0)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+}
+
+// Runs a copy command and, once the reader has done it, returns what the
+// clipboard holds (the clipboard is left alone meanwhile: a reader that
+// cannot open it says there is nothing to copy).
+std::string Copy(HWND main, int command) {
+    EmptyTheClipboard();
+    DWORD_PTR ignored;
+    SendMessageTimeoutA(main, WM_COMMAND, MAKEWPARAM(command, 0), 0, SMTO_NORMAL, 10000, &ignored);
+    return ReadClipboard();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// The label "[c.v]" a verse line of a translation starts with, or an Arabic one ends with.
+std::string LabelOf(const std::string& line, bool arabic) {
+    size_t open = arabic ? line.rfind('[') : 0;
+    size_t close = line.find(']', open == std::string::npos ? 0 : open);
+    if (open == std::string::npos || close == std::string::npos || line[open] != '[') return "";
+    if (!arabic && open != 0) return "";
+    if (arabic && close != line.size() - 1) return "";
+    return line.substr(open, close - open + 1);
+}
+
+// The verses of a translation file as Debian's msexpand expands it.
+struct Verses {
+    std::string expanded;
+    std::map<std::string, std::string> byLabel;
+};
+
+Verses ExpandWithDebian(const std::string& name, bool arabic) {
+    std::string unixFolder = VELLORA_PROGRAM_DIR_UNIX "/qtext/";
+    std::string target = UnixOutput("msexpand-" + name);
+    Verses verses;
+    if (RunUnixCommand("/usr/bin/msexpand < " + unixFolder + name + " > " + target, 30000) != 0) return verses;
+    std::ifstream in(WindowsPathOfUnix(target), std::ios::binary);
+    verses.expanded.assign(std::istreambuf_iterator<char>(in), {});
+    // A translation's verse may run over several lines of the file, up to
+    // the next label, chapter mark or empty line; it reads as one line
+    // joined by spaces. An Arabic verse is one line of the file.
+    std::string label;
+    for (const std::string& line : Lines(verses.expanded)) {
+        std::string own = LabelOf(line, arabic);
+        if (!own.empty()) {
+            label = own;
+            verses.byLabel[label] = line;
+        } else if (arabic || line.empty() || line[0] == '@') {
+            label.clear();
+        } else if (!label.empty()) {
+            verses.byLabel[label] += " " + line;
+        }
+    }
+    return verses;
+}
+
+// Every whole verse of the copied text equals its line in the file; the
+// first and last lines may be a verse's end and beginning cut by the page.
+// Returns the number of whole verses checked.
+int CheckVerses(const std::string& copied, const Verses& file, bool arabic, const char* what) {
+    std::vector<std::string> lines = Lines(copied);
+    int whole = 0;
+    for (size_t i = 0; i < lines.size(); i++) {
+        std::string label = LabelOf(lines[i], arabic);
+        bool edge = i == 0 || i + 1 == lines.size();
+        if (label.empty()) continue;
+        auto verse = file.byLabel.find(label);
+        if (verse == file.byLabel.end()) {
+            ADD_FAILURE() << what << ": no verse " << label << " in the file";
+            continue;
+        }
+        if (edge && lines[i] != verse->second) continue;   // cut by the page
+        EXPECT_EQ(lines[i], verse->second) << what << ", line " << i;
+        whole++;
+    }
+    return whole;
+}
+
+struct CopySession {
+    ReaderFolder folder;
+    ReaderRun run;
+    HWND main = 0;
+    CopySession(const std::string& name, bool doubleMode) : folder(name) {
+        folder.SetSettingsInt(kBeginningSound, 0);
+        folder.SetSettingsInt(kPageAnimation, 0);
+        folder.SetSettingsInt(kCurrentPage, 10);
+        folder.SetSettingsInt(kPreviousPage, 10);
+        folder.SetSettingsInt(kDoubleModeOffset, doubleMode ? 1 : 0);
+    }
+};
+
+TEST(ReaderCopy, PagesSpreadChapterAndUnderlinedLines) {
+    Verses english = ExpandWithDebian("engtext.tx_", false);
+    ASSERT_GT(english.byLabel.size(), 6000u) << "msexpand read the English text";
+    CopySession session("vellora-copy", false);
+    HWND main = session.main = session.run.Start(session.folder);
+    ASSERT_NE(main, nullptr);
+
+    std::string right = Copy(main, kCopyRight), left = Copy(main, kCopyLeft), spread = Copy(main, kCopySpread);
+    ASSERT_FALSE(right.empty());
+    ASSERT_FALSE(left.empty());
+    EXPECT_GE(CheckVerses(right, english, false, "right page"), 3);
+    EXPECT_GE(CheckVerses(left, english, false, "left page"), 3);
+    bool leftStartsAVerse = left[0] == '[';
+    EXPECT_EQ(spread, right + (leftStartsAVerse ? "\r\n" : " ") + left) << "the spread is the two pages in order";
+    // A page that begins inside a verse begins with that verse's end.
+    if (!leftStartsAVerse) {
+        std::string lastOfRight = Lines(right).back();
+        std::string verse = english.byLabel[LabelOf(lastOfRight, false)];
+        EXPECT_EQ(verse, lastOfRight + " " + Lines(left).front());
+    }
+
+    // The chapter of spread 10 is chapter 2, all of its 286 verses.
+    std::string chapter = Copy(main, kCopyChapter);
+    EXPECT_EQ(CheckVerses(chapter, english, false, "chapter 2"), 286);
+    EXPECT_EQ(chapter.find("[2.1] "), Lines(chapter)[0].size() + Lines(chapter)[1].size() + 4)
+        << "title and subtitle first, each on a line of its own";
+
+    // No line underlined: nothing to copy.
+    EmptyTheClipboard();
+    PostCommand(main, kCopyUnderlined);
+    HWND box = WaitForMessageBox(session.run.program);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), "Nothing to copy on the clipboard");
+    AnswerBox(box);
+
+    // One underlined line: exactly that display line.
+    PostCommand(main, kUnderlineCursor);
+    RECT area = PageTextArea(main, true);
+    std::vector<TextBand> bands = TextBands(area);
+    ASSERT_GE(bands.size(), 6u);
+    POINT at = {area.left + 100, bands[4].Middle()};
+    ScreenToClient(main, &at);
+    ClickAt(main, at.x, at.y);
+    Sleep(500);
+    std::string underlined = Copy(main, kCopyUnderlined);
+    EXPECT_FALSE(underlined.empty());
+    EXPECT_EQ(underlined.find("\r\n"), std::string::npos) << "one display line";
+    EXPECT_NE(right.find(underlined), std::string::npos) << underlined;
+    PostCommand(main, kUnderlineCursor);
+
+    // Chapter 114 on the last spread.
+    PostCommand(main, kChapters);
+    HWND dialog = WaitForWindow(nullptr, "Vellora - Qur'an Chapters ( Surahs )", 15000, &session.run.program);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(ListViewSelect(GetDlgItem(dialog, 101), 113));
+    AnswerBox(dialog, IDOK);
+    Sleep(2000);
+    std::string last = Copy(main, kCopyChapter);
+    EXPECT_EQ(CheckVerses(last, english, false, "chapter 114"), 6);
+    EXPECT_EQ(last.find("[113."), std::string::npos);
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    box = WaitForMessageBox(session.run.program, "Question");
+    if (box) AnswerBox(box, IDNO);
+    EXPECT_EQ(WaitForExit(&session.run.program, 20000), 0);
+}
+
+TEST(ReaderCopy, ArabicVersesCopyInReadingOrder) {
+    Verses arabic = ExpandWithDebian("arabtext.tx_", true);
+    ASSERT_GT(arabic.byLabel.size(), 6000u) << "msexpand read the Arabic text";
+    for (bool doubleMode : {true, false}) {
+        CopySession session(doubleMode ? "vellora-copy-ara2" : "vellora-copy-ara1", doubleMode);
+        if (!doubleMode) session.folder.SetSettingsText(kSlot1File, "arabtext.tx_");
+        HWND main = session.run.Start(session.folder);
+        ASSERT_NE(main, nullptr);
+        // Double mode shows the Arabic text on the left page, single mode on both.
+        std::string page = Copy(main, doubleMode ? kCopyLeft : kCopyRight);
+        EXPECT_GE(CheckVerses(page, arabic, true, doubleMode ? "double mode" : "single mode"), 2);
+        if (doubleMode) {
+            std::string spread = Copy(main, kCopySpread);
+            EXPECT_NE(spread.find("\r\n" + page), std::string::npos) << "the Arabic page starts a line of its own";
+        }
+        PostMessageA(main, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForExit(&session.run.program, 20000), 0);
+    }
+}
+
+TEST(ReaderCopy, TranslationSavedAsText) {
+    Verses english = ExpandWithDebian("engtext.tx_", false);
+    ASSERT_FALSE(english.expanded.empty());
+    // What the export keeps: everything after the second '@', without any '@'.
+    size_t second = english.expanded.find('@', english.expanded.find('@') + 1);
+    std::string expected;
+    for (char c : english.expanded.substr(second + 1))
+        if (c != '@') expected += c;
+
+    CopySession session("vellora-export", false);
+    const ReaderFolder& folder = session.folder;
+    HWND main = session.main = session.run.Start(folder);
+    ASSERT_NE(main, nullptr);
+    const DrivenProgram& reader = session.run.program;
+    auto exportFile = [&](const std::string& path) {
+        PostCommand(main, kSaveAsText);
+        return ChooseFile(reader, "Select The Qur'an compressed file to save as text file", path);
+    };
+
+    ASSERT_TRUE(exportFile(folder.File("qtext\\engtext.tx_")));
+    HWND box = WaitForMessageBox(reader);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), "The Qur'an was successfuly saved in a file:\n" + folder.File("qtext\\engtext.txt"));
+    AnswerBox(box);
+    EXPECT_EQ(folder.Read("qtext\\engtext.txt"), expected);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("qtext\\engtext.txa")));
+
+    // Again: the overwrite question; No changes nothing and leaves no .txa.
+    folder.Write("qtext\\engtext.txt", "kept");
+    ASSERT_TRUE(exportFile(folder.File("qtext\\engtext.tx_")));
+    box = WaitForMessageBox(reader);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), "File:\n" + folder.File("qtext\\engtext.txt") +
+                                       " already exist.\nDo you want to owerwrite this file ?");
+    AnswerBox(box, IDNO);
+    Sleep(300);
+    EXPECT_EQ(folder.Read("qtext\\engtext.txt"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("qtext\\engtext.txa")));
+
+    // The chosen file is its own output name: refused, untouched.
+    ASSERT_TRUE(exportFile(folder.File("qtext\\engtext.txt")));
+    box = WaitForMessageBox(reader);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(MessageBoxText(box).find("can not be saved as text"), std::string::npos) << MessageBoxText(box);
+    AnswerBox(box);
+    EXPECT_EQ(folder.Read("qtext\\engtext.txt"), "kept");
+
+    // An output that cannot be written: the message, nothing left behind.
+    std::filesystem::create_directories(folder.File("blocked\\fratext.txt"));
+    std::filesystem::copy_file(folder.File("qtext\\fratext.tx_"), folder.File("blocked\\fratext.tx_"));
+    ASSERT_TRUE(exportFile(folder.File("blocked\\fratext.tx_")));
+    box = WaitForMessageBox(reader);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), "Unable to open a file:\n " + folder.File("blocked\\fratext.txt"));
+    AnswerBox(box);
+    int entries = 0;
+    for (auto& entry : std::filesystem::directory_iterator(folder.File("blocked"))) {
+        (void)entry;
+        entries++;
+    }
+    EXPECT_EQ(entries, 2) << "only the compressed file and the folder in the output's way";
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(&session.run.program, 20000), 0);
+}
+
+}  // namespace
