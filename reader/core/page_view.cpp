@@ -81,6 +81,24 @@ void StopWithName(HWND owner, const char* before, const char* name, const char* 
     Stop(owner, message);
 }
 
+// The pixels of a picture that was read, or the reader's message for what
+// was wrong with it (no memory at start-up ends the program) and 0.
+unsigned char* PixelsOrMessage(HWND owner, PictureResult result, unsigned char* pixels, const char* path,
+                               int noMemoryMode) {
+    switch (result) {
+        case kPictureOk: return pixels;
+        case kPictureCannotOpen: ErrorBox(owner, kErrorCannotOpen, path, kGoOn); break;
+        case kPictureShortRead: ErrorBox(owner, kErrorCannotRead, path, kGoOn); break;
+        case kPictureNotBitmap: StopWithName(owner, "This is not a Bitmap file:\n", path, ""); break;
+        case kPictureWrongFormat:
+            Stop(owner, "Page Bitmap must be with the following dimension and BPP:\nWidth=396\nHeight=516\nBits per pixel=24");
+            break;
+        case kPictureNoMemory: ErrorBox(owner, kErrorNoMemory, 0, noMemoryMode); break;
+        default: break;
+    }
+    return 0;
+}
+
 // Reads one picture with the fallback to its default name; 0 when nothing
 // usable was read.
 unsigned char* ReadPictureWithFallback(HWND owner, char* nameField, const char* defaultName) {
@@ -93,22 +111,8 @@ unsigned char* ReadPictureWithFallback(HWND owner, char* nameField, const char* 
         snprintf(nameField, kPictureNameField, "%s", defaultName);
         BuildAppPath(path, sizeof path, nameField);
         result = ReadPagePicture(path, &pixels);
-        if (result == kPictureCannotOpen) {
-            ErrorBox(owner, kErrorCannotOpen, path, kGoOn);
-            return 0;
-        }
     }
-    switch (result) {
-        case kPictureOk: return pixels;
-        case kPictureShortRead: ErrorBox(owner, kErrorCannotRead, path, kGoOn); break;
-        case kPictureNotBitmap: StopWithName(owner, "This is not a Bitmap file:\n", path, ""); break;
-        case kPictureWrongFormat:
-            Stop(owner, "Page Bitmap must be with the following dimension and BPP:\nWidth=396\nHeight=516\nBits per pixel=24");
-            break;
-        case kPictureNoMemory: ErrorBox(owner, kErrorNoMemory, 0, kExitProgram); break;
-        default: break;
-    }
-    return 0;
+    return PixelsOrMessage(owner, result, pixels, path, kExitProgram);
 }
 
 // The colour treatment of a picture and the palette that goes with it.
@@ -121,10 +125,14 @@ HPALETTE TreatColours(PictureHeader& h, unsigned char* pixels, int mode) {
     return CreateBIPalette(&h.header, pixels, 0);
 }
 
-void InstallPagePicture(unsigned char* pixels) {
+void InstallPagePicture(unsigned char* pixels, bool treat) {
     DeletePalette(&PagePalette);
     SetUpHeader(PageHeader, kPageWidth, kPageHeight);
-    PagePalette = TreatColours(PageHeader, pixels, Settings.ImageColourMode[0]);
+    if (treat)
+        PagePalette = TreatColours(PageHeader, pixels, Settings.ImageColourMode[0]);
+    else
+        PagePalette = Settings.ImageColourMode[0] == kColourBlackWhite ? CreatePaletteBlackWhite()
+                                                                       : CreateBIPalette(&PageHeader.header, pixels, 0);
     memcpy(RightPagePicture.bits, pixels, kPagePixelBytes);
     MirrorPage(RightPagePicture.bits, LeftPagePicture.bits);
     ComposeBook(LeftPagePicture.bits, RightPagePicture.bits, BookPicture.bits);
@@ -251,7 +259,7 @@ void LoadPagePictures(HWND owner) {
     }
     unsigned char* page = ReadPictureWithFallback(owner, Settings.PageImage, "page.bmp");
     if (page) {
-        InstallPagePicture(page);
+        InstallPagePicture(page, true);
         free(page);
     }
     unsigned char* first = ReadPictureWithFallback(owner, Settings.FirstPageImage, "book.bmp");
@@ -262,6 +270,23 @@ void LoadPagePictures(HWND owner) {
         memcpy(FirstPagePixels, first, kPagePixelBytes);
         free(first);
     }
+}
+
+unsigned char* ReadPagePictureReporting(HWND owner, const char* name) {
+    char path[kPathMax];
+    BuildAppPath(path, sizeof path, name);
+    unsigned char* pixels = 0;
+    PictureResult result = ReadPagePicture(path, &pixels);
+    return PixelsOrMessage(owner, result, pixels, path, kGoOn);
+}
+
+void InstallPagePixels(unsigned char* pixels) { InstallPagePicture(pixels, false); }
+
+void InstallFirstPagePixels(const unsigned char* pixels) {
+    DeletePalette(&FirstPagePalette);
+    SetUpHeader(FirstPageHeader, kPageWidth, kPageHeight);
+    memcpy(FirstPagePixels, pixels, kPagePixelBytes);
+    FirstPagePalette = CreateBIPalette(&FirstPageHeader.header, FirstPagePixels, 0);
 }
 
 void FreePagePictures(void) {

@@ -37,6 +37,13 @@ extern int BookIsClosed;
 // the book picture. Messages for bad files; the reader goes on without them.
 void LoadPagePictures(HWND owner);
 void FreePagePictures(void);
+// A page picture file read from AppDir\name, or the reader's message for
+// what is wrong with it (owner its window) and 0. Free the pixels with free().
+unsigned char* ReadPagePictureReporting(HWND owner, const char* name);
+// Installs pixels already in the page's colour mode as the page picture, or
+// as the first-page picture.
+void InstallPagePixels(unsigned char* pixels);
+void InstallFirstPagePixels(const unsigned char* pixels);
 
 // Clean copies for redraws and the frame background of a running turn.
 void RestoreBookPicture(void);

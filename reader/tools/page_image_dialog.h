@@ -1,0 +1,6 @@
+// The page-image dialog (command 50302): the picture of the pages and of the
+// closed book, and a colour treatment for each, with a live preview.
+#pragma once
+#include <windows.h>
+
+LRESULT OnPageImageCommand(HWND window, int id, int code, LPARAM lParam);

@@ -1,0 +1,128 @@
+// The page-image dialog through the reader's windows: a new page picture
+// and a colour mode show in the book and survive a restart; a picture of
+// the wrong size is refused. Runs on an 800 x 600 screen.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <stdint.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "book_on_screen.h"
+#include "reader_folder.h"
+#include "window_driver.h"
+
+namespace {
+
+enum { kPageImageCommand = 50302, kFileName = 201, kLoad = 202, kGreyScale = 204 };
+const size_t kColourModesOffset = 1529;   // page picture, first-page picture
+
+// A 24-bit bitmap file of one colour.
+std::string SolidBitmap(int width, int height, uint8_t red, uint8_t green, uint8_t blue) {
+    int stride = (width * 3 + 3) / 4 * 4;
+    std::string file(54 + (size_t)stride * height, '\0');
+    auto put32 = [&](size_t at, uint32_t v) { memcpy(&file[at], &v, 4); };
+    auto put16 = [&](size_t at, uint16_t v) { memcpy(&file[at], &v, 2); };
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(2, (uint32_t)file.size());
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, (uint32_t)width);
+    put32(22, (uint32_t)height);
+    put16(26, 1);
+    put16(28, 24);
+    put32(34, (uint32_t)stride * height);
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            size_t at = 54 + (size_t)y * stride + x * 3;
+            file[at] = (char)blue;
+            file[at + 1] = (char)green;
+            file[at + 2] = (char)red;
+        }
+    return file;
+}
+
+// Share of the right page's pixels that pass the test.
+double ShareOnPage(HWND main, bool (*test)(unsigned)) {
+    std::vector<unsigned> pixels = ScreenArea(PageTextArea(main, true));
+    int count = 0;
+    for (unsigned c : pixels) count += test(c) ? 1 : 0;
+    return pixels.empty() ? 0 : (double)count / pixels.size();
+}
+
+bool IsPaleGreen(unsigned c) { return c == 0xC8FFC8; }
+bool IsGreyOrInk(unsigned c) {
+    PixelColour p(c);
+    return p.r == p.g && p.g == p.b;
+}
+
+HWND OpenDialog(const ReaderRun& run, HWND main) {
+    PostCommand(main, kPageImageCommand);
+    return WaitForWindow(kReaderDialogClass, "Vellora - New animation page", 15000, &run.program);
+}
+
+TEST(ReaderPageImage, NewPictureAndColourModeShowAndSurviveARestart) {
+    ReaderFolder folder("vellora-page-image");
+    folder.SetSettingsInt(kBeginningSound, 0);
+    folder.SetSettingsInt(kCurrentPage, 10);
+    folder.SetSettingsInt(kPreviousPage, 10);
+    folder.Write("green.bmp", SolidBitmap(396, 516, 200, 255, 200));
+    folder.Write("small.bmp", SolidBitmap(100, 100, 200, 255, 200));
+    {
+        ReaderRun run;
+        HWND main = run.Start(folder);
+        ASSERT_NE(main, nullptr);
+        EXPECT_LT(ShareOnPage(main, IsPaleGreen), 0.01);
+
+        // A picture of the wrong size is refused; nothing changes.
+        HWND dialog = OpenDialog(run, main);
+        ASSERT_NE(dialog, nullptr);
+        std::string before = ControlText(dialog, kFileName);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(kLoad, BN_CLICKED), 0);
+        ASSERT_TRUE(ChooseFile(run.program, "Open", folder.File("small.bmp")));
+        HWND box = WaitForMessageBox(run.program);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(MessageBoxText(box),
+                  "Page Bitmap must be with the following dimension and BPP:\nWidth=396\nHeight=516\nBits per pixel=24");
+        AnswerBox(box);
+        EXPECT_EQ(ControlText(dialog, kFileName), before);
+
+        // The new picture: the pages show it after OK.
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(kLoad, BN_CLICKED), 0);
+        ASSERT_TRUE(ChooseFile(run.program, "Open", folder.File("green.bmp")));
+        for (int i = 0; i < 30 && ControlText(dialog, kFileName) != "green.bmp"; i++) Sleep(100);
+        EXPECT_EQ(ControlText(dialog, kFileName), "green.bmp");
+        AnswerBox(dialog, IDOK);
+        Sleep(500);
+        EXPECT_GT(ShareOnPage(main, IsPaleGreen), 0.5) << "the pages show the new picture";
+
+        // Grey scale for the page picture.
+        dialog = OpenDialog(run, main);
+        ASSERT_NE(dialog, nullptr);
+        SendMessageA(GetDlgItem(dialog, kGreyScale), BM_CLICK, 0, 0);
+        AnswerBox(dialog, IDOK);
+        Sleep(500);
+        SaveXScreenshot(UnixOutput("page-image-grey.png"));
+        EXPECT_LT(ShareOnPage(main, IsPaleGreen), 0.01);
+        EXPECT_GT(ShareOnPage(main, IsGreyOrInk), 0.95) << "the pages in grey";
+
+        PostMessageA(main, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForExit(&run.program, 20000), 0);
+    }
+    std::string cfg = folder.Read("vellora.cfg");
+    EXPECT_EQ(std::string(cfg.c_str() + kPageImage), "green.bmp");
+    EXPECT_EQ(cfg[kColourModesOffset], 1) << "grey scale kept for the page picture";
+
+    ReaderRun run;
+    HWND main = run.Start(folder);
+    ASSERT_NE(main, nullptr);
+    EXPECT_GT(ShareOnPage(main, IsGreyOrInk), 0.95) << "grey pages after the restart";
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(&run.program, 20000), 0);
+}
+
+}  // namespace
