@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "book_surface.h"
+#include "book_text.h"
 #include "gdi_book_surface.h"
 #include "page_view.h"
 #include "text_fonts.h"
@@ -35,4 +36,11 @@ int ReloadBook(void) {
     MessageBoxA(MainWindow, "Error while opening or reading from Vellora file.\nYou should restart the program.", Title,
                 MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
     return 0;
+}
+
+int ReloadBookAtReadingPlace(void) {
+    int position = GetReadingPosition();
+    if (!ReloadBook()) return 0;
+    CurrentPage = PreviousPage = FindReadingPosition(position & 0xFFFF, position >> 16);
+    return 1;
 }

@@ -9,3 +9,6 @@ int LoadBookOnLoadingScreen(HWND* loadingScreen);
 // New fonts and a new layout after the translations or the font changed.
 // Returns 1 when the book is loaded again.
 int ReloadBook(void);
+// ReloadBook, then the open spread is the one where the verse that began
+// the spread before now stands. 1 when the book was laid out.
+int ReloadBookAtReadingPlace(void);

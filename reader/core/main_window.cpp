@@ -17,6 +17,7 @@
 #include "dialog_class.h"
 #include "display_mode.h"
 #include "error_box.h"
+#include "font_dialog.h"
 #include "gdi_book_surface.h"
 #include "jump_dialogs.h"
 #include "menu_bar.h"
@@ -293,7 +294,7 @@ const CommandMapEntry kMainCommands[] = {
     {50004, OnTranslationsCommand}, {50005, OnLaterCommand}, {50006, OnLaterCommand}, {50007, OnExit},
     {50100, OnCopyCommand}, {50101, OnCopyCommand}, {50102, OnCopyCommand}, {50103, OnCopyCommand},
     {50104, OnCopyCommand}, {50105, OnSaveAsTextCommand}, {50200, OnToolbarToggle}, {50201, OnSoundBarToggle},
-    {50202, OnGodNamesCommand}, {50300, OnLaterCommand}, {50301, OnSearchCommand}, {50302, OnPageImageCommand},
+    {50202, OnGodNamesCommand}, {50300, OnFontCommand}, {50301, OnSearchCommand}, {50302, OnPageImageCommand},
     {50303, OnPrayersCommand}, {50400, OnJumpToPageCommand}, {50401, OnChaptersCommand}, {50402, OnUnderlinesListCommand},
     {50403, OnLaterCommand}, {50410, OnUnderlineCursorCommand}, {50500, OnSoundCommand}, {50501, OnSoundCommand},
     {50502, OnSoundCommand}, {50503, OnSoundCommand}, {50504, OnSoundCommand}, {50600, OnViewCommand},

@@ -62,12 +62,7 @@ LRESULT OnOk(HWND dialog, int, int, LPARAM) {
     bool differ = lstrcmpiA(TranslationSlots[0].File, TranslationSlots[1].File) != 0;
     DoubleMode = differ && IsDlgButtonChecked(dialog, IDC_DOUBLE_MODE) == BST_CHECKED;
     EndDialog(dialog, 1);
-    // Keep the reading place across the new layout.
-    int position = GetReadingPosition();
-    if (ReloadBook()) {
-        CurrentPage = PreviousPage = FindReadingPosition(position & 0xFFFF, position >> 16);
-        DrawSpread();
-    }
+    if (ReloadBookAtReadingPlace()) DrawSpread();
     return TRUE;
 }
 

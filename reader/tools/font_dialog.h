@@ -1,0 +1,6 @@
+// The font and colours dialog (command 50300): the three text colours, the
+// default font's options and size, and a font of the system's.
+#pragma once
+#include <windows.h>
+
+LRESULT OnFontCommand(HWND window, int id, int code, LPARAM lParam);
