@@ -419,3 +419,21 @@ RECT ToolbarButtonRect(HWND toolbar, int index) { return RemoteItemRect(toolbar,
 RECT TabItemRect(HWND tabs, int index) { return RemoteItemRect(tabs, TCM_GETITEMRECT, index); }
 
 RECT ListViewItemRect(HWND list, int item) { return RemoteItemRect(list, LVM_GETITEMRECT, item, {LVIR_BOUNDS, 0, 0, 0}); }
+
+std::string ClipboardText() {
+    std::string text;
+    for (int attempt = 0; attempt < 20 && !OpenClipboard(0); attempt++) Sleep(50);
+    HANDLE data = GetClipboardData(CF_TEXT);
+    const char* bytes = data ? (const char*)GlobalLock(data) : 0;
+    if (bytes) text = bytes;
+    if (data) GlobalUnlock(data);
+    CloseClipboard();
+    return text;
+}
+
+void EmptyTheClipboard() {
+    if (OpenClipboard(0)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+}

@@ -73,6 +73,10 @@ RECT TabItemRect(HWND tabs, int index);
 // A toolbar button's rectangle on the screen.
 RECT ToolbarButtonRect(HWND toolbar, int index);
 
+// The clipboard's plain text ("" when it holds none), and emptying it.
+std::string ClipboardText();
+void EmptyTheClipboard();
+
 // The text of a message box (its static control).
 std::string MessageBoxText(HWND box);
 

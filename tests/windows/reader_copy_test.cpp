@@ -24,33 +24,7 @@ enum { kCopyLeft = 50100, kCopyRight = 50101, kCopySpread = 50102, kCopyChapter 
        kSaveAsText = 50105, kUnderlineCursor = 50410, kChapters = 50401 };
 const size_t kDoubleModeOffset = 1539;
 
-std::string ReadClipboard() {
-    std::string text;
-    for (int attempt = 0; attempt < 20 && !OpenClipboard(0); attempt++) Sleep(50);
-    HANDLE data = GetClipboardData(CF_TEXT);
-    const char* bytes = data ? (const char*)GlobalLock(data) : 0;
-    if (bytes) text = bytes;
-    if (data) GlobalUnlock(data);
-    CloseClipboard();
-    return text;
-}
-
-void EmptyTheClipboard() {
-    if (OpenClipboard(0)) {
-        EmptyClipboard();
-        CloseClipboard();
-    }
-}
-
-// Runs a copy command and, once the reader has done it, returns what the
-// clipboard holds (the clipboard is left alone meanwhile: a reader that
-// cannot open it says there is nothing to copy).
-std::string Copy(HWND main, int command) {
-    EmptyTheClipboard();
-    DWORD_PTR ignored;
-    SendMessageTimeoutA(main, WM_COMMAND, MAKEWPARAM(command, 0), 0, SMTO_NORMAL, 10000, &ignored);
-    return ReadClipboard();
-}
+std::string Copy(HWND main, int command) { return CopyWithCommand(main, command); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

@@ -131,6 +131,16 @@ struct ReaderRun {
     }
 };
 
+// Runs one of the reader's copy commands and, once the reader has done it,
+// returns what the clipboard holds. The clipboard is left alone meanwhile:
+// a reader that cannot open it says there is nothing to copy.
+inline std::string CopyWithCommand(HWND main, int command) {
+    EmptyTheClipboard();
+    DWORD_PTR ignored;
+    SendMessageTimeoutA(main, WM_COMMAND, MAKEWPARAM(command, 0), 0, SMTO_NORMAL, 10000, &ignored);
+    return ClipboardText();
+}
+
 // Answers a file dialog of the reader with a path.
 inline bool ChooseFile(const DrivenProgram& reader, const char* title, const std::string& path) {
     HWND dialog = WaitForWindow("#32770", title, 15000, &reader);

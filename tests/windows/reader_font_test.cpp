@@ -18,23 +18,7 @@ enum { kFontCommand = 50300, kCopySpread = 50102, kTextColourButton = 100, kBigF
 enum { kColourRed = 706, kColourGreen = 707, kColourBlue = 708 };   // the system colour chooser's fields
 const size_t kFontSizeOffset = 400, kTextColourOffset = 933;
 
-std::string CopySpread(HWND main) {
-    if (OpenClipboard(0)) {
-        EmptyClipboard();
-        CloseClipboard();
-    }
-    DWORD_PTR ignored;
-    SendMessageTimeoutA(main, WM_COMMAND, kCopySpread, 0, SMTO_NORMAL, 10000, &ignored);
-    std::string text;
-    if (OpenClipboard(0)) {
-        HANDLE data = GetClipboardData(CF_TEXT);
-        const char* bytes = data ? (const char*)GlobalLock(data) : 0;
-        if (bytes) text = bytes;
-        if (data) GlobalUnlock(data);
-        CloseClipboard();
-    }
-    return text;
-}
+std::string CopySpread(HWND main) { return CopyWithCommand(main, kCopySpread); }
 
 // The label of the first verse that begins on the spread's right page.
 std::string FirstLabel(const std::string& spread) {
