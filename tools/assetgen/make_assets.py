@@ -14,6 +14,7 @@ writes below the output folder:
     resources/checkmark.ico     16 x 16 and 32 x 32, 16 colours (checked menu entries)
     resources/toolbar102.bmp    760 x 34, 16 colours (34 x 34 toolbar button images)
     resources/tabcalc.ico, tabtext.ico, tabcal.ico, tabanim.ico   tab icons of the prayers dialog
+    resources/bfolder_on.ico, bfolder_root.ico   icons of the folder-browse dialog
     panim.dat                   44 frames of the praying animation (prayer_animation.py)
     resources/palette.bin       their 256-colour palette, three 16-bit values a colour
     resources/islam.txt         the introduction shown on the animation page
@@ -41,6 +42,7 @@ sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 import menu_pictures  # noqa: E402  (the menu and toolbar pictures, drawn in their own module)
 import prayer_animation  # noqa: E402  (panim.dat, its palette and the texts of the praying animation)
 import prayer_icons  # noqa: E402  (the tab icons of the prayers dialog)
+import folder_icons  # noqa: E402  (the icons of the folder-browse dialog)
 import recitation  # noqa: E402  (the recitation of chapter 1, sound/fatiha.mp3)
 # the distance shapes and the colour helpers, shared with the prayer pictures
 from shapes import (cbyte, clamp, crescent, mix, nearest, palette_indices, regular_star,  # noqa: E402
@@ -1440,6 +1442,7 @@ def main():
     make_menu_pictures(res)
     prayer_animation.make_prayer_assets(out)
     prayer_icons.write_prayer_icons(res, sys.modules[__name__])
+    folder_icons.write_folder_icons(res, sys.modules[__name__])
 
     check = os.path.join(HERE, "check_assets.py")
     return subprocess.run([sys.executable, check, "--out", out]).returncode

@@ -1,0 +1,113 @@
+// The folder-browse dialog driven through its window: the program folder's
+// drive listed first, a new folder made, entered and left again, and the
+// folder chosen with OK (a backslash appended) or a drive root as it is.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <filesystem>
+#include <string>
+
+#include "reader_folder.h"
+#include "window_driver.h"
+
+namespace {
+
+enum { kCurrent = 403, kCreate = 404, kList = 405, kNewName = 407 };
+
+struct Probe {
+    DrivenProgram program;
+    std::string output;
+    HWND dialog = 0;
+    ~Probe() { StopProgram(&program); }
+    bool Start(const std::string& folder) {
+        char temp[MAX_PATH];
+        GetTempPathA(sizeof temp, temp);
+        output = std::string(temp) + "vellora-browse-result.txt";
+        DeleteFileA(output.c_str());
+        if (!StartProgram(BROWSE_FOLDER_PROBE, folder, &program, output)) return false;
+        dialog = WaitForWindow(kReaderDialogClass, "Vellora - Browse folder", 20000, &program);
+        return dialog != 0;
+    }
+    std::string Current() const { return ControlText(dialog, kCurrent); }
+    int Find(const std::string& name) const {
+        HWND list = GetDlgItem(dialog, kList);
+        for (int i = 0; i < ListViewCount(list); i++)
+            if (ListViewItemText(list, i) == name) return i;
+        return -1;
+    }
+    // A double click on a row, as the user gives it.
+    void Open(int item) {
+        HWND list = GetDlgItem(dialog, kList);
+        ListViewSelect(list, item);
+        RECT r = ListViewItemRect(list, item);
+        POINT at = {r.left + 8, (r.top + r.bottom) / 2};
+        ScreenToClient(list, &at);
+        PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        PostMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        PostMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        Sleep(500);
+    }
+    std::string Result() {
+        WaitForExit(&program, 10000);
+        std::ifstream in(output, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST(BrowseFolder, MakeEnterLeaveAndChoose) {
+    std::string name = "vellora-browse-" + std::to_string(GetCurrentProcessId());
+    std::string made = "C:\\" + name;
+    std::filesystem::remove_all(made);
+    {
+        Probe probe;
+        ASSERT_TRUE(probe.Start("C:\\"));
+        EXPECT_EQ(probe.Current(), "C:\\") << "the program folder's drive, at its root";
+        EXPECT_EQ(probe.Find("........"), -1) << "no way up at a drive root";
+
+        SetControlText(probe.dialog, kNewName, name);
+        PressButton(probe.dialog, kCreate);
+        Sleep(500);
+        EXPECT_TRUE(std::filesystem::is_directory(made));
+        int item = probe.Find(name);
+        ASSERT_GE(item, 0) << "the new folder is listed";
+        EXPECT_EQ(probe.Current(), "C:\\") << "making a folder does not enter it";
+
+        // Making it again: the message, nothing else.
+        PressButton(probe.dialog, kCreate);
+        HWND box = WaitForWindow("#32770", nullptr, 10000, &probe.program);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(MessageBoxText(box), "Directory already exsist or disk isn't writeable.");
+        AnswerBox(box, IDNO);
+
+        probe.Open(item);
+        EXPECT_EQ(probe.Current(), made);
+        EXPECT_EQ(probe.Find("........"), 0) << "the way up comes first";
+        probe.Open(0);
+        EXPECT_EQ(probe.Current(), "C:\\");
+        probe.Open(probe.Find(name));
+        EXPECT_EQ(probe.Current(), made);
+        AnswerBox(probe.dialog, IDOK);
+        EXPECT_EQ(probe.Result(), made + "\\") << "one backslash appended";
+        EXPECT_EQ(WaitForExit(&probe.program, 1000), 0);
+    }
+    {
+        Probe probe;
+        ASSERT_TRUE(probe.Start("C:\\"));
+        AnswerBox(probe.dialog, IDOK);
+        EXPECT_EQ(probe.Result(), "C:\\") << "a drive root as it is";
+    }
+    {
+        Probe probe;
+        ASSERT_TRUE(probe.Start("C:\\"));
+        AnswerBox(probe.dialog, IDCANCEL);
+        EXPECT_EQ(probe.Result(), "");
+        EXPECT_EQ(WaitForExit(&probe.program, 1000), 1) << "cancelled";
+    }
+    std::filesystem::remove_all(made);
+}
+
+}  // namespace
