@@ -19,6 +19,7 @@
 #include "error_box.h"
 #include "font_dialog.h"
 #include "gdi_book_surface.h"
+#include "html_export_dialog.h"
 #include "jump_dialogs.h"
 #include "menu_bar.h"
 #include "navigation.h"
@@ -296,7 +297,7 @@ const CommandMapEntry kMainCommands[] = {
     {50104, OnCopyCommand}, {50105, OnSaveAsTextCommand}, {50200, OnToolbarToggle}, {50201, OnSoundBarToggle},
     {50202, OnGodNamesCommand}, {50300, OnFontCommand}, {50301, OnSearchCommand}, {50302, OnPageImageCommand},
     {50303, OnPrayersCommand}, {50400, OnJumpToPageCommand}, {50401, OnChaptersCommand}, {50402, OnUnderlinesListCommand},
-    {50403, OnLaterCommand}, {50410, OnUnderlineCursorCommand}, {50500, OnSoundCommand}, {50501, OnSoundCommand},
+    {50403, OnHtmlExportCommand}, {50410, OnUnderlineCursorCommand}, {50500, OnSoundCommand}, {50501, OnSoundCommand},
     {50502, OnSoundCommand}, {50503, OnSoundCommand}, {50504, OnSoundCommand}, {50600, OnViewCommand},
     {50601, OnViewCommand}, {50602, OnViewCommand}, {50700, OnAboutCommand}, {50701, OnHelpTopics},
 };
