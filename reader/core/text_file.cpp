@@ -9,6 +9,7 @@
 
 #include "app_paths.h"
 #include "lz_expand.h"
+#include "whole_file.h"
 
 const char kTranslationNotice[] = "NOTES: DO NOT CHANGE THIS FILE OR PROGRAM COULD BREAK DOWN";
 
@@ -60,18 +61,6 @@ struct RememberedText {
 };
 const size_t kRememberedTexts = 2;   // the two slots of double mode
 std::vector<RememberedText> remembered;
-
-bool ReadWholeFile(const char* path, std::string* bytes) {
-    FILE* f = fopen(path, "rb");
-    if (!f) return false;
-    bytes->clear();
-    char block[65536];
-    size_t n;
-    while ((n = fread(block, 1, sizeof block, f)) > 0) bytes->append(block, n);
-    bool ok = !ferror(f);
-    fclose(f);
-    return ok;
-}
 
 const RememberedText* FindRemembered(const char* path, const std::string& packed) {
     for (const RememberedText& r : remembered)

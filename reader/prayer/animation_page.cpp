@@ -12,6 +12,7 @@
 #include "prayer_animation.h"
 #include "prayer_pages.h"
 #include "prayers_dialog.h"
+#include "whole_file.h"
 #include "window_dispatch.h"
 
 namespace {
@@ -40,14 +41,9 @@ void ReadFramesOnce() {
     Frames = new PrayerFrames();
     char path[kPathMax];
     BuildAppPath(path, sizeof path, "panim.dat");
-    FILE* file = fopen(path, "rb");
-    if (!file) return;   // no pictures: the words still change
-    std::vector<uint8_t> bytes;
-    uint8_t block[65536];
-    size_t n;
-    while ((n = fread(block, 1, sizeof block, file)) > 0) bytes.insert(bytes.end(), block, block + n);
-    fclose(file);
-    ReadPrayerFrames(bytes.data(), bytes.size(), Frames);
+    std::string bytes;
+    if (!ReadWholeFile(path, &bytes)) return;   // no pictures: the words still change
+    ReadPrayerFrames((const uint8_t*)bytes.data(), bytes.size(), Frames);
     for (int i = 0; i < Frames->wrongSize; i++)
         MessageBoxA(MainWindow, "Error while loading praying animations", 0, MB_OK | MB_ICONSTOP);
 }

@@ -12,6 +12,7 @@
 #include "prayer_pages.h"
 #include "prayers_dialog.h"
 #include "settings.h"
+#include "whole_file.h"
 #include "window_dispatch.h"
 
 namespace {
@@ -125,14 +126,8 @@ LRESULT OnTimetableInit(HWND page, UINT, WPARAM, LPARAM) {
     PlacePage(page);
     HWND text = GetDlgItem(page, IDC_PT_TEXT);
     SendMessageA(text, WM_SETFONT, (WPARAM)GetStockObject(SYSTEM_FIXED_FONT), FALSE);
-    FILE* file = fopen(TimetablePath, "rb");
-    if (!file) return TRUE;
     std::string bytes;
-    char block[4096];
-    size_t n;
-    while ((n = fread(block, 1, sizeof block, file)) > 0) bytes.append(block, n);
-    fclose(file);
-    if (!bytes.empty()) SetWindowTextA(text, bytes.c_str());
+    if (ReadWholeFile(TimetablePath, &bytes) && !bytes.empty()) SetWindowTextA(text, bytes.c_str());
     return TRUE;
 }
 

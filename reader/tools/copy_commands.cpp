@@ -13,6 +13,7 @@
 #include "file_dialog.h"
 #include "lz_expand.h"
 #include "navigation.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -35,34 +36,6 @@ void PutOnClipboard(HWND window, const std::string& text) {
     EmptyClipboard();
     if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
     CloseClipboard();
-}
-
-std::string ReadWholeFile(const char* path, bool* ok) {
-    std::string bytes;
-    FILE* file = fopen(path, "rb");
-    *ok = file != 0;
-    if (!file) return bytes;
-    char buffer[65536];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
-    *ok = !ferror(file);
-    fclose(file);
-    return bytes;
-}
-
-// Writes bytes to a new file beside path and puts it in place only when
-// all of it was written. False when the new file cannot be made or written.
-bool WriteFileWhole(const char* path, const std::string& bytes) {
-    std::string temporary = std::string(path) + ".new";
-    FILE* file = fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = fclose(file) == 0 && written;
-    if (!written || !MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING)) {
-        remove(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 void SaveAsText(HWND window, const char* chosen) {
@@ -94,14 +67,14 @@ void SaveAsText(HWND window, const char* chosen) {
             return;
         }
     }
-    bool read = false;
-    std::string expanded = ReadWholeFile(temporary.c_str(), &read);
+    std::string expanded;
+    bool read = ReadWholeFile(temporary.c_str(), &expanded);
     remove(temporary.c_str());
     if (!read) {
         ErrorBox(window, kErrorCannotOpen, temporary.c_str(), kGoOn);
         return;
     }
-    if (!WriteFileWhole(output.c_str(), FilterExportText(expanded))) {
+    if (!ReplaceWholeFile(output.c_str(), FilterExportText(expanded))) {
         ErrorBox(window, kErrorCannotOpen, output.c_str(), kGoOn);
         return;
     }

@@ -101,7 +101,7 @@ LRESULT OnFind(HWND dialog, int, int, LPARAM) {
     return TRUE;
 }
 
-void ShowHit(HWND dialog) {
+void ShowHit() {
     int line = SearchResults[CurrentHit];
     int target = LinePage[line] / 2 * 2;
     LineMarks[line] = ShownHitMark(LineMarks[line]);
@@ -125,7 +125,6 @@ void ShowHit(HWND dialog) {
     int old = CurrentPage;
     CurrentPage = target;
     GoToPage(old);
-    (void)dialog;
 }
 
 HitStep StepOfButton(int id) {
@@ -145,7 +144,7 @@ void Navigate(HWND dialog, int id) {
     }
     CurrentHit = StepHit(StepOfButton(id), CurrentHit, LastHit);
     SetStatusNumbers(dialog, "Case %d of total %d", CurrentHit + 1, LastHit + 1);
-    ShowHit(dialog);
+    ShowHit();
 }
 
 void UnderlineCurrent(HWND dialog) {
