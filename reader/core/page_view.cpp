@@ -22,6 +22,7 @@ int BookX, BookY;
 int LinePositions[2][kPositionTableSize];
 int ShownHitX;
 int BookIsClosed;
+HPALETTE PagePalette;
 
 namespace {
 
@@ -37,7 +38,7 @@ struct PictureHeader {
 PictureHeader PageHeader, FirstPageHeader;
 unsigned char *RightPageClean, *LeftPageClean, *BookClean, *FrameBackground;
 unsigned char* FirstPagePixels;
-HPALETTE PagePalette, FirstPagePalette;
+HPALETTE FirstPagePalette;
 
 IndexedPicture LoadingPicture;
 HPALETTE LoadingPalette;

@@ -32,6 +32,7 @@ extern int BookX, BookY;           // where the book stands in the client area
 extern int LinePositions[2][kPositionTableSize];
 extern int ShownHitX;              // x of the page that last drew a search hit
 extern int BookIsClosed;
+extern HPALETTE PagePalette;       // the page picture's palette, realised on palette displays
 
 // Loads the page and first-page pictures named in the settings and builds
 // the book picture. Messages for bad files; the reader goes on without them.

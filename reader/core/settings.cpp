@@ -210,3 +210,8 @@ SettingsFieldInfo SettingsField(int index) {
     for (int i = 0; i < index && i < count; i++) offset += fields[i].size;
     return {offset, index < count ? fields[index].size : 0};
 }
+
+uint32_t* TextColourSetting(int which) {
+    uint32_t* colours[3] = {&Settings.TextColour, &Settings.UnderlineColour, &Settings.SearchColour};
+    return colours[which];
+}

@@ -55,6 +55,8 @@ struct ReaderSettings {
 };
 
 extern ReaderSettings Settings;
+// The text colour (0), the underline colour (1) and the search-mark colour (2).
+uint32_t* TextColourSetting(int which);
 
 // Speed of the page-turn animation (8, 16 or 24); not part of the record.
 extern int AnimationSpeed;

@@ -12,6 +12,7 @@
 #include "colour_chooser.h"
 #include "error_box.h"
 #include "page_view.h"
+#include "palette_colour_dialog.h"
 #include "settings.h"
 #include "window_dispatch.h"
 
@@ -27,14 +28,9 @@ struct FontSettings {
 FontSettings AtOpening;
 bool FontChosen;
 
-uint32_t* Colour(int target) {
-    uint32_t* colours[3] = {&Settings.TextColour, &Settings.UnderlineColour, &Settings.SearchColour};
-    return colours[target];
-}
-
 FontSettings Current() {
     FontSettings s;
-    for (int i = 0; i < 3; i++) s.colours[i] = *Colour(i);
+    for (int i = 0; i < 3; i++) s.colours[i] = *TextColourSetting(i);
     s.size = Settings.FontSize;
     s.bold = Settings.Bold;
     s.autoScript = Settings.AutoScript;
@@ -44,7 +40,7 @@ FontSettings Current() {
 }
 
 void PutBack(const FontSettings& s) {
-    for (int i = 0; i < 3; i++) *Colour(i) = s.colours[i];
+    for (int i = 0; i < 3; i++) *TextColourSetting(i) = s.colours[i];
     Settings.FontSize = s.size;
     Settings.Bold = s.bold;
     Settings.AutoScript = s.autoScript;
@@ -66,9 +62,13 @@ void FillSample(HWND dialog, int target) {
     RECT r;
     GetClientRect(sample, &r);
     HDC dc = GetDC(sample);
-    HBRUSH brush = CreateSolidBrush(*Colour(target));
+    // Palette-relative colours need the page palette realised.
+    HPALETTE old = PagePalette ? SelectPalette(dc, PagePalette, FALSE) : 0;
+    if (old) RealizePalette(dc);
+    HBRUSH brush = CreateSolidBrush(*TextColourSetting(target));
     FillRect(dc, &r, brush);
     DeleteObject(brush);
+    if (old) SelectPalette(dc, old, FALSE);
     ReleaseDC(sample, dc);
 }
 
@@ -93,7 +93,12 @@ LRESULT OnPaint(HWND dialog, UINT, WPARAM, LPARAM) {
 
 LRESULT OnColourButton(HWND dialog, int id, int, LPARAM) {
     int target = id - IDC_FONT_TEXT_COLOUR;
-    *Colour(target) = PickColour(dialog, *Colour(target), CustomColours);
+    if (ScreenBitsPerPixel <= 8) {
+        ChoosePaletteColours(dialog, target);
+        for (int t = 0; t < 3; t++) FillSample(dialog, t);
+        return TRUE;
+    }
+    *TextColourSetting(target) = PickColour(dialog, *TextColourSetting(target), CustomColours);
     FillSample(dialog, target);
     return TRUE;
 }

@@ -15,6 +15,7 @@
 namespace {
 
 enum { kFontCommand = 50300, kCopySpread = 50102, kTextColourButton = 100, kBigFont = 110 };
+enum { kUnderlineSample = 104, kPaletteText = 200, kPaletteUnderline = 201, kPalette24Bit = 220 };
 enum { kColourRed = 706, kColourGreen = 707, kColourBlue = 708 };   // the system colour chooser's fields
 const size_t kFontSizeOffset = 400, kTextColourOffset = 933;
 
@@ -102,6 +103,81 @@ TEST(ReaderFont, NewSizeKeepsTheVerseColourShowsCancelRestores) {
     EXPECT_EQ(cfg[kFontSizeOffset], 0) << "big font saved";
     EXPECT_GT(Int32At(cfg, kCurrentPage), 40) << "the verse stands on a later page in the bigger font";
     EXPECT_EQ(Int32At(cfg, kTextColourOffset), 0x008000) << "the green text colour saved";
+}
+
+// The cell of palette entry `index` in the palette colour dialog: its
+// square's top-left corner in client pixels.
+POINT PaletteCell(int index) { return {9 + 20 * (index % 16), 9 + 20 * (index / 16)}; }
+
+LPARAM ClientPoint(POINT p, int dx, int dy) { return MAKELPARAM(p.x + dx, p.y + dy); }
+
+// A client pixel of a window, as 0xRRGGBB.
+unsigned ClientPixel(HWND window, int x, int y) {
+    POINT at = {x, y};
+    ClientToScreen(window, &at);
+    return ScreenArea({at.x, at.y, at.x + 1, at.y + 1})[0];
+}
+
+HWND OpenPaletteDialog(const ReaderRun& run, HWND fontDialog, int button) {
+    PostMessageA(fontDialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    return WaitForWindow(kReaderDialogClass, "Vellora - Font colors", 15000, &run.program);
+}
+
+// On a display of 8 bits or fewer the colour buttons place each colour on an
+// entry of the page palette: the hovered cell is framed in white, a click
+// moves the colour there, OK stores the entry as a palette-relative colour,
+// Cancel leaves the colours as they were.
+TEST(ReaderFont, PaletteDisplayPlacesColoursOnPaletteEntries) {
+    ReaderFolder folder("vellora-font-palette");
+    folder.SetSettingsInt(kBeginningSound, 0);
+    ReaderRun run;
+    HWND main = run.Start(folder);
+    ASSERT_NE(main, nullptr);
+    SendMessageA(main, WM_DISPLAYCHANGE, 8, MAKELPARAM(800, 600));
+    SetCursorPos(799, 599);   // the pointer off the dialogs, so that only our moves hover
+
+    HWND fontDialog = OpenFontDialog(run, main);
+    ASSERT_NE(fontDialog, nullptr);
+    HWND palette = OpenPaletteDialog(run, fontDialog, kTextColourButton);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(palette, kPalette24Bit))) << "no 24-bit chooser on a palette display";
+    EXPECT_EQ(IsDlgButtonChecked(palette, kPaletteText), BST_CHECKED);
+    Sleep(500);
+
+    // Hover frames the cell in white; leaving the grid wipes the frame grey.
+    const int kPicked = 37;
+    POINT cell = PaletteCell(kPicked);
+    unsigned entry = ClientPixel(palette, cell.x + 8, cell.y + 14);
+    SendMessageA(palette, WM_MOUSEMOVE, 0, ClientPoint(cell, 8, 8));
+    EXPECT_EQ(ClientPixel(palette, cell.x - 1, cell.y + 8), 0xFFFFFFu) << "white frame round the hovered cell";
+    SendMessageA(palette, WM_MOUSEMOVE, 0, MAKELPARAM(400, 5));
+    EXPECT_EQ(ClientPixel(palette, cell.x - 1, cell.y + 8), 0xC0C0C0u) << "the frame wiped out";
+    SaveXScreenshot(UnixOutput("font-palette.png"));
+
+    SendMessageA(palette, WM_LBUTTONUP, 0, ClientPoint(cell, 8, 8));
+    AnswerBox(palette, IDOK);
+    EXPECT_FALSE(IsWindow(palette));
+
+    // The underline colour on another entry, then Cancel: its sample keeps
+    // its colour.
+    HWND underlineSample = GetDlgItem(fontDialog, kUnderlineSample);
+    unsigned sample = ClientPixel(underlineSample, 5, 5);
+    palette = OpenPaletteDialog(run, fontDialog, kTextColourButton);
+    ASSERT_NE(palette, nullptr);
+    SendMessageA(GetDlgItem(palette, kPaletteUnderline), BM_CLICK, 0, 0);
+    SendMessageA(palette, WM_LBUTTONUP, 0, ClientPoint(PaletteCell(200), 8, 8));
+    unsigned entry200 = ClientPixel(palette, PaletteCell(200).x + 8, PaletteCell(200).y + 14);
+    AnswerBox(palette, IDCANCEL);
+    Sleep(300);
+    EXPECT_EQ(ClientPixel(underlineSample, 5, 5), sample);
+    EXPECT_NE(sample, entry200);
+    AnswerBox(fontDialog, IDOK);
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(&run.program, 20000), 0);
+    std::string cfg = folder.Read("vellora.cfg");
+    unsigned bgr = (entry & 0xFF) << 16 | (entry & 0xFF00) | (entry >> 16);
+    EXPECT_EQ((uint32_t)Int32At(cfg, kTextColourOffset), 0x02000000u | bgr) << "the picked entry, palette-relative";
 }
 
 }  // namespace
