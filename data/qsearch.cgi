@@ -7,7 +7,8 @@
 use strict;
 use warnings;
 
-print "Content-Type: text/html\n\n";
+# The lines it quotes are the pages' own bytes, in the pages' character set.
+print "Content-Type: text/html; charset=iso-8859-1\n\n";
 
 # The form's fields: from the query string, else from the request body.
 my $data = $ENV{QUERY_STRING} // '';

@@ -66,7 +66,7 @@ const char kSite[] = "&dir=data/en&strType=sura&nfiles=115";
 
 TEST_F(SearchScript, FindsWordsAtTheStartOfAWordInEveryChapter) {
     std::string out = Run(std::string("search=Whisperer") + kSite);
-    EXPECT_EQ(out.rfind("Content-Type: text/html\n\n", 0), 0u);
+    EXPECT_EQ(out.rfind("Content-Type: text/html; charset=iso-8859-1\n\n", 0), 0u);
     EXPECT_NE(out.find("<h4><center>Searching for: \"Whisperer\"</center></h4><br>\n"), std::string::npos);
     EXPECT_NE(out.find("<hr><a href=../data/en/sura114.html>Chapter: 114</a><br>\n1. case: - "), std::string::npos)
         << out;

@@ -104,6 +104,17 @@ TEST(ReaderHtml, ExportWritesEveryPageWithTheSearchForm) {
     std::string index = folder.Read("site\\data\\en\\qindex.html");
     EXPECT_NE(index.find("<form action=\"../../cgi-bin/qsearch.cgi\" method=\"POST\">"), std::string::npos);
     EXPECT_NE(index.find("name=\"dir\" value=\"data/en\">"), std::string::npos);
+
+    // The site on a web server with CGI, in Chromium.
+    std::string site = UnixOutput("html-site"), web = UnixOutput("html-web");
+    std::error_code ignored;
+    std::filesystem::remove_all(WindowsPathOfUnix(site), ignored);
+    std::filesystem::copy(folder.File("site"), WindowsPathOfUnix(site), std::filesystem::copy_options::recursive);
+    long checked = RunUnixCommand(VELLORA_SOURCE_DIR_UNIX "/tests/web/check-exported-site.sh " + site + " "
+                                  VELLORA_PROGRAM_DIR_UNIX "/qsearch.cgi " + web + " > " + web + ".log 2>&1",
+                                  180000);
+    std::ifstream log(WindowsPathOfUnix(web + ".log"));
+    EXPECT_EQ(checked, 0) << std::string(std::istreambuf_iterator<char>(log), {});
 }
 
 }  // namespace
