@@ -192,8 +192,9 @@ int CountDrawnPixels(RECT rect) {
     int stride = ((header.biWidth * 3 + 3) / 4) * 4;
     std::map<unsigned, int> colours;
     std::vector<unsigned> inside;
-    for (int y = rect.top; y < rect.bottom && y < header.biHeight; y++)
-        for (int x = rect.left; x < rect.right && x < header.biWidth; x++) {
+    // Only what lies on the screen: a maximised window's frame starts left of it.
+    for (int y = rect.top < 0 ? 0 : rect.top; y < rect.bottom && y < header.biHeight; y++)
+        for (int x = rect.left < 0 ? 0 : rect.left; x < rect.right && x < header.biWidth; x++) {
             const unsigned char* p = &pixels[(header.biHeight - 1 - y) * stride + x * 3];
             unsigned colour = p[0] | p[1] << 8 | p[2] << 16;
             colours[colour]++;

@@ -15,6 +15,7 @@ writes below the output folder:
     resources/toolbar102.bmp    760 x 34, 16 colours (34 x 34 toolbar button images)
     resources/tabcalc.ico, tabtext.ico, tabcal.ico, tabanim.ico   tab icons of the prayers dialog
     resources/bfolder_on.ico, bfolder_root.ico   icons of the folder-browse dialog
+    resources/marvest.bmp       556 x 384, 256 colours (the installer's page picture)
     panim.dat                   44 frames of the praying animation (prayer_animation.py)
     resources/palette.bin       their 256-colour palette, three 16-bit values a colour
     resources/islam.txt         the introduction shown on the animation page
@@ -1407,6 +1408,21 @@ def canvas_bmp24(c):
     return bmp_bytes(c.w, c.h, 24, list(c.rgb_bytes_rows()))
 
 
+def setup_picture(sky, w=556, h=384):
+    """The installer's page picture: the night sky scaled to the page's
+    width, its lower part (the mosque) kept."""
+    scale = sky.w / w
+    top = sky.h - int(h * scale)
+    c = Canvas(w, h)
+    for y in range(h):
+        sy = min(sky.h - 1, top + int(y * scale))
+        for x in range(w):
+            r, g, b = sky.get(min(sky.w - 1, int(x * scale)), sy)
+            i = y * w + x
+            c.r[i], c.g[i], c.b[i] = r, g, b
+    return c
+
+
 def main():
     ap = argparse.ArgumentParser(description="Generates the reader's pictures, sounds, cursors and icons.")
     ap.add_argument("--out", required=True, help="data folder to write into (e.g. out/data)")
@@ -1420,6 +1436,9 @@ def main():
     sky = make_sky()
     palette, rows = quantise(sky)
     write(os.path.join(out, "zvjezde.bmp"), bmp_bytes(sky.w, sky.h, 8, rows, palette))
+    marvest = setup_picture(sky)
+    palette, rows = quantise(marvest)
+    write(os.path.join(res, "marvest.bmp"), bmp_bytes(marvest.w, marvest.h, 8, rows, palette))
 
     with tempfile.TemporaryDirectory(prefix="vellora-snd-") as tmp:
         sx = Sox(tmp)

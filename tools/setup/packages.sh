@@ -2,7 +2,7 @@
 # Sourced by ./build, ./run and ./test.
 
 VELLORA_PACKAGES=(
-  build-essential cmake ninja-build pkg-config python3
+  build-essential cmake ninja-build pkg-config python3 zlib1g-dev
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools libz-mingw-w64-dev
   googletest libmspack-dev mscompress
   wine wine64 xvfb xauth imagemagick sox espeak-ng lame xdotool x11-utils

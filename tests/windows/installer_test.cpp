@@ -1,0 +1,232 @@
+// The installer velsetup.exe driven through its pages in a fresh Wine
+// prefix: the files land in the default program folder byte for byte, the
+// registry knows the program, the shortcuts point at it, and the installed
+// reader starts; Cancel during the copy leaves no temporary file behind.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <objidl.h>
+#include <shlguid.h>
+#include <shlobj.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "reader_folder.h"
+#include "window_driver.h"
+
+namespace {
+
+const char kSetupCaption[] = "Vellora - Setup";
+const char kProgramFolder[] = "C:\\Program files\\Vellora";
+enum { kAgreementText = 151, kFolderEdit = 101, kDesktopLink = 110, kCopyProgress = 214 };
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> PayloadNames() {
+    std::vector<std::string> names;
+    std::ifstream list(VELLORA_SOURCE_DIR "\\setup\\payload_files.txt");
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty()) names.push_back(line);
+    return names;
+}
+
+// A page of the installer: a captionless dialog of the program holding `control`.
+HWND WaitForPage(const DrivenProgram& setup, int control, int timeoutMs = 20000, int pollMs = 50) {
+    for (int waited = 0; waited <= timeoutMs; waited += pollMs) {
+        HWND found = 0;
+        while ((found = FindWindowExA(0, found, "#32770", nullptr)) != 0) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(found, &process);
+            if (process == setup.process.dwProcessId && IsWindowVisible(found) && GetDlgItem(found, control))
+                return found;
+        }
+        if (pollMs) Sleep(pollMs);
+        if (timeoutMs == 0) break;
+    }
+    return 0;
+}
+
+HWND WaitForBox(const DrivenProgram& setup, const char* caption, int timeoutMs = 20000) {
+    return WaitForWindow("#32770", caption, timeoutMs, &setup);
+}
+
+std::string RegistryText(const char* key, const char* value) {
+    HKEY k;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &k) != ERROR_SUCCESS) return "<no key>";
+    char data[600] = "";
+    DWORD size = sizeof data, type = 0;
+    LONG read = RegQueryValueExA(k, value, 0, &type, (BYTE*)data, &size);
+    RegCloseKey(k);
+    return read == ERROR_SUCCESS && type == REG_SZ ? data : "<no value>";
+}
+
+std::string LinkTarget(const std::string& link) {
+    std::string target = "<unreadable>";
+    CoInitialize(0);
+    IShellLinkA* shell = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, 0, CLSCTX_INPROC_SERVER, IID_IShellLinkA, (void**)&shell))) {
+        IPersistFile* file = nullptr;
+        WCHAR wide[MAX_PATH];
+        MultiByteToWideChar(CP_ACP, 0, link.c_str(), -1, wide, MAX_PATH);
+        if (SUCCEEDED(shell->QueryInterface(IID_IPersistFile, (void**)&file)) && SUCCEEDED(file->Load(wide, 0))) {
+            char path[MAX_PATH] = "";
+            if (SUCCEEDED(shell->GetPath(path, MAX_PATH, 0, 0))) target = path;
+        }
+        if (file) file->Release();
+        shell->Release();
+    }
+    CoUninitialize();
+    return target;
+}
+
+bool SameFile(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }
+
+HWND CancelledCopyPage;
+
+// The installer, ended at the end of the test whatever happened, so that
+// nothing it left open holds the test's output.
+struct SetupRun {
+    DrivenProgram program;
+    ~SetupRun() { StopProgram(&program); }
+};
+
+// The shell window showing a folder whose caption names it; its process is
+// ended once found, as a user would close it.
+bool CloseFolderWindow(const char* name, int timeoutMs) {
+    for (int waited = 0; waited <= timeoutMs; waited += 200, Sleep(200)) {
+        HWND found = 0;
+        while ((found = FindWindowExA(0, found, nullptr, nullptr)) != 0) {
+            char caption[300] = "";
+            GetWindowTextA(found, caption, sizeof caption);
+            if (!IsWindowVisible(found) || !strstr(caption, name) || strstr(caption, "Holy Qur'an")) continue;
+            DWORD id = 0;
+            GetWindowThreadProcessId(found, &id);
+            HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, id);
+            if (process) {
+                TerminateProcess(process, 0);
+                CloseHandle(process);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// Agreement and folder pages; the folder question answered Yes when the folder is there.
+void AgreeAndChooseTheDefaultFolder(const DrivenProgram& setup) {
+    HWND page = WaitForPage(setup, kAgreementText);
+    ASSERT_NE(page, nullptr) << "the agreement page";
+    EXPECT_NE(ControlText(page, kAgreementText).find("I Agree"), std::string::npos);
+    PressButton(page, IDOK);
+    page = WaitForPage(setup, kFolderEdit);
+    ASSERT_NE(page, nullptr) << "the folder page";
+    EXPECT_EQ(ControlText(page, kFolderEdit), kProgramFolder);
+    PressButton(page, IDOK);
+}
+
+TEST(Installer, InstallsRegistersLinksAndTheReaderStarts) {
+    SetupRun run;
+    DrivenProgram& setup = run.program;
+    ASSERT_TRUE(StartProgram(VELLORA_SETUP_EXE, "C:\\", &setup));
+    AgreeAndChooseTheDefaultFolder(setup);
+    HWND question = WaitForBox(setup, kSetupCaption, 3000);
+    if (question) AnswerBox(question, IDYES);   // installed before in this prefix
+
+    HWND page = WaitForPage(setup, kDesktopLink, 60000);
+    ASSERT_NE(page, nullptr) << "the shortcut page after the copy";
+    SendMessageA(GetDlgItem(page, kDesktopLink), BM_CLICK, 0, 0);
+    SaveXScreenshot(std::string(VELLORA_TEST_OUTPUT_UNIX) + "/setup-shortcuts.png");
+    PressButton(page, IDOK);
+    HWND box = WaitForBox(setup, kSetupCaption);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), "Vellora was successfully installed");
+    AnswerBox(box);
+    EXPECT_EQ(WaitForExit(&setup, 20000), 0);
+    EXPECT_TRUE(CloseFolderWindow("Vellora", 15000)) << "the shortcut group opened in a shell window";
+
+    const char appPaths[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Vellora";
+    const char uninstall[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vellora";
+    EXPECT_EQ(RegistryText(appPaths, ""), "Vellora");
+    EXPECT_EQ(RegistryText(appPaths, "Path"), kProgramFolder);
+    EXPECT_EQ(RegistryText(uninstall, "DisplayName"), "Vellora");
+    EXPECT_EQ(RegistryText(uninstall, "UninstallString"), std::string(kProgramFolder) + "\\uninstall.exe");
+    EXPECT_EQ(RegistryText(uninstall, "Progdir"), kProgramFolder);
+    std::string group = RegistryText(uninstall, "Scdir");
+    std::string programs = RegistryText("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                                        "Common Programs");
+    EXPECT_EQ(group, (programs.empty() || programs[0] == '<' ? std::string("C:") : programs) + "\\Vellora");
+
+    std::vector<std::string> names = PayloadNames();
+    EXPECT_EQ(names.size(), 25u);
+    for (const std::string& name : names)
+        EXPECT_EQ(ReadAll(std::string(kProgramFolder) + "\\" + name), ReadAll(std::string(VELLORA_PROGRAM_DIR) + "\\" + name))
+            << name;
+    EXPECT_TRUE(std::filesystem::is_directory(std::string(kProgramFolder) + "\\AImages"));
+
+    EXPECT_TRUE(SameFile(LinkTarget(group + "\\Vellora.lnk"), std::string(kProgramFolder) + "\\Vellora.exe"));
+    EXPECT_TRUE(SameFile(LinkTarget(group + "\\Uninstall.lnk"), std::string(kProgramFolder) + "\\uninstall.exe"));
+    EXPECT_TRUE(SameFile(LinkTarget(group + "\\Readme.lnk"), std::string(kProgramFolder) + "\\Readme.wri"));
+    std::string desktop = RegistryText("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                                       "Common Desktop");
+    if (desktop[0] != '<') {
+        EXPECT_TRUE(SameFile(LinkTarget(desktop + "\\Vellora.lnk"), std::string(kProgramFolder) + "\\Vellora.exe"));
+    }
+
+    // The installed reader, started in its folder as the shortcut starts it.
+    DrivenProgram reader;
+    ASSERT_TRUE(StartProgram(std::string(kProgramFolder) + "\\vellora.exe", kProgramFolder, &reader));
+    HWND main = WaitForWindow(nullptr, "Vellora (Holy Qur'an)", 30000, &reader);
+    ASSERT_NE(main, nullptr);
+    Sleep(3000);
+    RECT r;
+    GetWindowRect(main, &r);
+    EXPECT_GT(CountDrawnPixels(r), 10000) << "the book is shown";
+    SaveXScreenshot(std::string(VELLORA_TEST_OUTPUT_UNIX) + "/setup-installed-reader.png");
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    for (int i = 0; i < 50 && WaitForExit(&reader, 200) < 0; i++) {
+        HWND ask = WaitForWindow("#32770", nullptr, 0, &reader);
+        if (ask) AnswerBox(ask, IDNO);
+    }
+    StopProgram(&reader);
+}
+
+TEST(Installer, CancelDuringTheCopyLeavesNoTemporaryFiles) {
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    std::string gz = std::string(temp) + "filesdata.gz", dat = std::string(temp) + "filesdata.dat";
+    SetupRun run;
+    DrivenProgram& setup = run.program;
+    ASSERT_TRUE(StartProgram(VELLORA_SETUP_EXE, "C:\\", &setup));
+    AgreeAndChooseTheDefaultFolder(setup);
+    // The copy starts as soon as its page shows and takes a fraction of a
+    // second: watch for the page without pausing and press Cancel at once.
+    // The folder question comes first when the folder is there already.
+    for (DWORD start = GetTickCount(), tries = 0; !CancelledCopyPage && GetTickCount() - start < 30000; tries++) {
+        HWND copy = WaitForPage(setup, kCopyProgress, 0, 0);
+        if (copy) {
+            PostMessageA(copy, WM_COMMAND, IDCANCEL, 0);
+            CancelledCopyPage = copy;
+        }
+        HWND question = tries % 100 ? 0 : WaitForWindow("#32770", kSetupCaption, 0, &setup);
+        if (question && MessageBoxText(question).rfind("Directory allready exsist", 0) == 0) AnswerBox(question, IDYES);
+    }
+    HWND box = WaitForBox(setup, kSetupCaption, 60000);
+    EXPECT_NE(CancelledCopyPage, nullptr) << "Cancel pressed on the copy page";
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box).rfind("Setup was canceled. Any notes or errors you can send on my email: ", 0), 0u)
+        << MessageBoxText(box);
+    EXPECT_FALSE(std::filesystem::exists(gz));
+    EXPECT_FALSE(std::filesystem::exists(dat));
+    AnswerBox(box);
+    EXPECT_EQ(WaitForExit(&setup, 20000), 0);
+}
+
+}  // namespace
