@@ -7,7 +7,7 @@
 namespace {
 const char kHeader[] =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\n"
-    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}{\\f2\\fnil\\fcharset2 Symbol;}}\n"
+    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}}\n"
     "{\\colortbl;\\red27\\green94\\blue32;}\n"
     "\\viewkind4\\uc1\n";
 
@@ -27,7 +27,7 @@ std::string Paragraph(Kind kind, const std::string& text) {
         case kHeading: return "\\pard\\sb120\\sa200\\f0\\fs36\\b\\cf1 " + Escaped(text) + "\\cf0\\b0\\par\n";
         case kSubHeading: return "\\pard\\sb200\\sa100\\f0\\fs26\\b\\cf1 " + Escaped(text) + "\\cf0\\b0\\par\n";
         case kItem:
-            return "\\pard\\fi-240\\li480\\sa60\\f1\\fs22 {\\f2\\'b7}\\tab " + Escaped(text) + "\\par\n";
+            return "\\pard\\fi-240\\li480\\sa60\\f1\\fs22 \\'95\\tab " + Escaped(text) + "\\par\n";
         default: return "\\pard\\sa120\\f1\\fs22 " + Escaped(text) + "\\par\n";
     }
 }
