@@ -56,15 +56,24 @@ void ShowHelp(int topic) {
     HWND owner = active ? active : MainWindow;
     HtmlHelpFunction htmlHelp = HtmlHelpEntry();
     HWND viewer = 0;
-    if (htmlHelp && GetFileAttributesA(HelpPath) != INVALID_FILE_ATTRIBUTES)
-        viewer = htmlHelp(MainWindow, HelpPath, HH_HELP_CONTEXT, (DWORD_PTR)topic);
+    const HelpTopic* shown = FindHelpTopic(topic);
+    if (htmlHelp && GetFileAttributesA(HelpPath) != INVALID_FILE_ATTRIBUTES) {
+        // The page is named from the topic table; a number without a topic
+        // opens the file at its contents.
+        char target[MAX_PATH + 64];
+        if (shown)
+            snprintf(target, sizeof target, "%s::/%s", HelpPath, shown->page);
+        else
+            snprintf(target, sizeof target, "%s", HelpPath);
+        viewer = htmlHelp(MainWindow, target, HH_DISPLAY_TOPIC, 0);
+    }
     if (!viewer) {
         ErrorBox(owner, kErrorCannotOpen, HelpPath, kGoOn);
         return;
     }
     // The viewer's caption is the file's title; it names the topic too, so
     // that a viewer left open says what it shows.
-    if (const HelpTopic* shown = FindHelpTopic(topic)) {
+    if (shown) {
         char caption[128];
         snprintf(caption, sizeof caption, "%s - %s", kHelpCaption, shown->title);
         SetWindowTextA(viewer, caption);

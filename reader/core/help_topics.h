@@ -1,7 +1,7 @@
 // The topics of the help file "VHELP.HLP": the context number each dialog
-// passes to ShowHelp, the page that answers it and the page's title. The
-// help file is built from this table, and the reader names the topic in the
-// viewer's caption from it.
+// passes to ShowHelp, the page that answers it and the page's title. This is
+// the help's context map: the help file is built from it, and the reader
+// opens a number's page and names it in the viewer's caption from it.
 #pragma once
 
 // The help file's title, which begins the viewer's caption.

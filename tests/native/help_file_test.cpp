@@ -3,6 +3,9 @@
 // read-me, and the files the build made from the repository's sources.
 #include <gtest/gtest.h>
 
+#include <mspack.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -82,13 +85,12 @@ TEST(ShowHelpTopics, FindsTheNumbersOfCallsOnly) {
     for (const auto& c : cases) EXPECT_EQ(ShowHelpTopics(c.first), c.second) << c.first;
 }
 
-TEST(HelpProject, MapsEveryNumberToItsPage) {
+TEST(HelpProject, ListsEveryPageAndTheContents) {
     std::string project = HelpProject(kSmall, 3, "vhelp.chm");
-    for (const char* line : {"Compiled file=vhelp.chm\n", "Default topic=contents.htm\n", "Title=Vellora Help\n",
-                             "\nIDH_1003=options.htm\n", "\n#define IDH_1003 1003\n", "\n#define IDH_1013 1013\n",
-                             "[FILES]\ncontents.htm\noptions.htm\nchapters.htm\n"})
+    for (const char* line : {"Compiled file=vhelp.chm\n", "Contents file=vhelp.hhc\n", "Default topic=contents.htm\n",
+                             "Title=Vellora Help\n", "[FILES]\ncontents.htm\noptions.htm\nchapters.htm\n"})
         EXPECT_NE(project.find(line), std::string::npos) << line;
-    EXPECT_LT(project.find("[ALIAS]"), project.find("[MAP]"));
+    EXPECT_EQ(project.find("[MAP]"), std::string::npos) << "the topic table is the map";
     std::string contents = HelpContents(kSmall, 3);
     EXPECT_NE(contents.find("value=\"Chapters\"><param name=\"Local\" value=\"chapters.htm\""), std::string::npos);
 }
@@ -100,6 +102,24 @@ TEST(HelpPageHtml, TitleHeadingAndTheWayBack) {
     EXPECT_NE(options.find("<a href=\"contents.htm\">Help Topics</a>"), std::string::npos);
     EXPECT_EQ(HelpPageHtml(kSmall[0], "<p>x</p>").find("href=\"contents.htm\""), std::string::npos)
         << "the contents page does not link to itself";
+}
+
+TEST(FixCompiledHelpHeader, PutsTheSecondGuidInPlace) {
+    std::string header = "ITSF" + std::string(0x14, '\0');
+    const std::string first("\x10\xFD\x01\x7C\xAA\x7B\xD0\x11\x9E\x0C\x00\xA0\xC9\x22\xE6\xEC", 16);
+    std::string second = first;
+    second[0] = '\x11';
+    const std::string doubled = header + first + first + "rest";
+    std::string fixed = doubled;
+    ASSERT_TRUE(FixCompiledHelpHeader(&fixed));
+    EXPECT_EQ(fixed, header + first + second + "rest");
+    ASSERT_TRUE(FixCompiledHelpHeader(&fixed)) << "a right header stays right";
+    EXPECT_EQ(fixed, header + first + second + "rest");
+    for (std::string wrong : {std::string("ITSF"), "ITSX" + doubled.substr(4), header + second + first}) {
+        std::string before = wrong;
+        EXPECT_FALSE(FixCompiledHelpHeader(&wrong));
+        EXPECT_EQ(wrong, before);
+    }
 }
 
 // The reader's sources and the pages in the repository, as the build uses them.
@@ -127,9 +147,66 @@ TEST(HelpFile, TheBuiltFileIsCompiledHtmlHelpWithEveryPage) {
     std::string file;
     ASSERT_TRUE(ReadWholeFile(VELLORA_DATA_DIR "/VHELP.HLP", &file));
     EXPECT_EQ(file.substr(0, 4), "ITSF");
-    for (const char* name : {"/#IVB", "/#SYSTEM", "/vhelp.hhc"}) EXPECT_NE(file.find(name), std::string::npos) << name;
+    for (const char* name : {"/#SYSTEM", "/vhelp.hhc"}) EXPECT_NE(file.find(name), std::string::npos) << name;
     for (int i = 0; i < kHelpTopicCount; i++)
         EXPECT_NE(file.find(std::string("/") + kHelpTopics[i].page), std::string::npos) << kHelpTopics[i].page;
+}
+
+// The files inside a compiled help file, read with libmspack's CHM reader.
+class CompiledHelp {
+public:
+    // libmspack keeps the name to open the file again while extracting.
+    explicit CompiledHelp(const std::string& path) : path_(path) {
+        reader_ = mspack_create_chm_decompressor(nullptr);
+        if (reader_) chm_ = reader_->open(reader_, path_.c_str());
+    }
+    ~CompiledHelp() {
+        if (chm_) reader_->close(reader_, chm_);
+        if (reader_) mspack_destroy_chm_decompressor(reader_);
+    }
+    bool Opened() const { return chm_ != nullptr; }
+    // The bytes of a file ("/options.htm", "/#IVB"), or false.
+    bool Read(const std::string& name, std::string* bytes) {
+        for (mschmd_file* file = chm_ ? chm_->files : nullptr; file; file = file->next) {
+            if (name != file->filename) continue;
+            std::string out = (fs::temp_directory_path() / ("vellora-chm-" + std::to_string(getpid()))).string();
+            bool done = reader_->extract(reader_, file, out.c_str()) == MSPACK_ERR_OK && ReadWholeFile(out.c_str(), bytes);
+            fs::remove(out);
+            return done;
+        }
+        return false;
+    }
+
+private:
+    std::string path_;
+    mschm_decompressor* reader_ = nullptr;
+    mschmd_header* chm_ = nullptr;
+};
+
+// Every topic's page is in the file, with its title, where ShowHelp asks
+// for it ("VHELP.HLP::/options.htm"); nothing in the file names a folder of
+// the machine that built it.
+TEST(HelpFile, EveryTopicPageIsInTheFileWithItsTitle) {
+    CompiledHelp help(VELLORA_DATA_DIR "/VHELP.HLP");
+    ASSERT_TRUE(help.Opened());
+    for (int i = 0; i < kHelpTopicCount; i++) {
+        const HelpTopic& topic = kHelpTopics[i];
+        std::string page;
+        ASSERT_TRUE(help.Read(std::string("/") + topic.page, &page)) << topic.page;
+        EXPECT_NE(page.find(std::string("<title>") + topic.title + "</title>"), std::string::npos) << topic.page;
+        EXPECT_NE(page.find(std::string("<h1>") + topic.title + "</h1>"), std::string::npos) << topic.page;
+    }
+    std::string system, strings, contents;
+    ASSERT_TRUE(help.Read("/#SYSTEM", &system));
+    ASSERT_TRUE(help.Read("/vhelp.hhc", &contents));
+    EXPECT_NE(system.find("contents.htm"), std::string::npos) << "the default topic";
+    EXPECT_NE(system.find("Vellora Help"), std::string::npos) << "the title";
+    if (help.Read("/#STRINGS", &strings)) {
+        EXPECT_EQ(strings.find(VELLORA_SOURCE_DIR), std::string::npos);
+    }
+    EXPECT_EQ(system.find(VELLORA_SOURCE_DIR), std::string::npos);
+    std::string page;
+    EXPECT_FALSE(help.Read("/nosuch.htm", &page));
 }
 
 TEST(ReadmeRtf, MarksBecomeFormattedParagraphs) {

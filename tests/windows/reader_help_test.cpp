@@ -60,8 +60,8 @@ TEST_F(Help, EachHelpOpensTheViewerAtItsTopic) {
         } else {
             PostCommand(main, c.command);
         }
-        // The viewer answers only when the file maps the number to a page;
-        // the reader then names the page in its caption.
+        // The reader opens the number's page and names it in the viewer's
+        // caption; without an HTML engine (no Gecko) Wine shows no page text.
         HWND viewer = WaitForWindow(kViewerClass, nullptr, 20000, &run.program);
         ASSERT_NE(viewer, nullptr) << "no viewer";
         EXPECT_TRUE(WaitForCaption(viewer, TopicCaption(c.topic), 10000)) << WindowText(viewer);

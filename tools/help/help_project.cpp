@@ -10,9 +10,6 @@
 namespace {
 const char kContentsPage[] = "contents.htm";
 
-// The context name of a topic in the project: IDH_ and its number.
-std::string ContextName(int id) { return "IDH_" + std::to_string(id); }
-
 const char kStyle[] =
     "body{font-family:Verdana,Arial,sans-serif;font-size:10pt;color:#202020;background:#fffdf4;margin:12px}"
     "h1{font-size:15pt;color:#1b5e20;border-bottom:1px solid #1b5e20}"
@@ -49,10 +46,6 @@ std::string HelpProject(const HelpTopic* topics, int count, const std::string& c
         "Language=0x409 English (United States)\n"
         "Title=" + std::string(kHelpCaption) + "\n\n[FILES]\n";
     for (int i = 0; i < count; i++) p += std::string(topics[i].page) + "\n";
-    p += "\n[ALIAS]\n";
-    for (int i = 0; i < count; i++) p += ContextName(topics[i].id) + "=" + topics[i].page + "\n";
-    p += "\n[MAP]\n";
-    for (int i = 0; i < count; i++) p += "#define " + ContextName(topics[i].id) + " " + std::to_string(topics[i].id) + "\n";
     return p;
 }
 
@@ -129,4 +122,16 @@ std::vector<std::string> HelpProblems(const HelpTopic* topics, int count, const 
                     problems.push_back(std::string(kContentsPage) + ": no link to " + page);
     }
     return problems;
+}
+
+bool FixCompiledHelpHeader(std::string* chm) {
+    // {7C01FD10-7BAA-11D0-9E0C-00A0C922E6EC} at 0x18 and {7C01FD11-...} at
+    // 0x28, in their stored byte order.
+    static const unsigned char kFirst[16] = {0x10, 0xFD, 0x01, 0x7C, 0xAA, 0x7B, 0xD0, 0x11,
+                                             0x9E, 0x0C, 0x00, 0xA0, 0xC9, 0x22, 0xE6, 0xEC};
+    if (chm->size() < 0x38 || chm->compare(0, 4, "ITSF") != 0 || memcmp(chm->data() + 0x18, kFirst, 16) != 0)
+        return false;
+    memcpy(&(*chm)[0x28], kFirst, 16);
+    (*chm)[0x28] = 0x11;
+    return true;
 }

@@ -53,7 +53,11 @@ int main(int argc, char** argv) {
         fprintf(stderr, "help: chmcmd failed, see %s\n", (work / "chmcmd.log").string().c_str());
         return 1;
     }
+    std::string chm;
+    if (!ReadWholeFile((work / "vhelp.chm").string().c_str(), &chm) || !FixCompiledHelpHeader(&chm)) {
+        fprintf(stderr, "help: chmcmd wrote no compiled help file\n");
+        return 1;
+    }
     fs::create_directories(output.parent_path());
-    fs::copy_file(work / "vhelp.chm", output, fs::copy_options::overwrite_existing);
-    return 0;
+    return Write(output, chm) ? 0 : 1;
 }
