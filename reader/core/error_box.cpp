@@ -2,7 +2,10 @@
 
 #include <stdio.h>
 
+#include <htmlhelp.h>
+
 #include "app_state.h"
+#include "help_topics.h"
 
 namespace {
 const char* MessageOfCode(int code) {
@@ -29,9 +32,56 @@ void ErrorBox(HWND owner, int code, const char* text, int exitMode) {
     if (exitMode == kExitProgram) PostQuitMessage(0);
 }
 
-static int HelpOpened;
+namespace {
+int HelpOpened;
+
+// The HTML Help viewer's entry, taken from hhctrl.ocx when help is first
+// asked for: the program starts without it, and mingw has no import library.
+typedef HWND(WINAPI* HtmlHelpFunction)(HWND, LPCSTR, UINT, DWORD_PTR);
+HtmlHelpFunction HtmlHelpEntry() {
+    static HMODULE library;
+    static HtmlHelpFunction entry;
+    if (!library) {
+        library = LoadLibraryA("hhctrl.ocx");
+        if (library)
+            entry = reinterpret_cast<HtmlHelpFunction>(reinterpret_cast<void*>(GetProcAddress(library, "HtmlHelpA")));
+    }
+    return entry;
+}
+}  // namespace
 
 void ShowHelp(int topic) {
-    WinHelpA(MainWindow, HelpPath, HELP_CONTEXT, (ULONG_PTR)topic);
+    // The box goes over the dialog whose Help button was pressed.
+    HWND active = GetActiveWindow();
+    HWND owner = active ? active : MainWindow;
+    HtmlHelpFunction htmlHelp = HtmlHelpEntry();
+    HWND viewer = 0;
+    const HelpTopic* shown = FindHelpTopic(topic);
+    if (htmlHelp && GetFileAttributesA(HelpPath) != INVALID_FILE_ATTRIBUTES) {
+        // The page is named from the topic table; a number without a topic
+        // opens the file at its contents.
+        char target[MAX_PATH + 64];
+        if (shown)
+            snprintf(target, sizeof target, "%s::/%s", HelpPath, shown->page);
+        else
+            snprintf(target, sizeof target, "%s", HelpPath);
+        viewer = htmlHelp(MainWindow, target, HH_DISPLAY_TOPIC, 0);
+    }
+    if (!viewer) {
+        ErrorBox(owner, kErrorCannotOpen, HelpPath, kGoOn);
+        return;
+    }
+    // The viewer's caption is the file's title; it names the topic too, so
+    // that a viewer left open says what it shows.
+    if (shown) {
+        char caption[128];
+        snprintf(caption, sizeof caption, "%s - %s", kHelpCaption, shown->title);
+        SetWindowTextA(viewer, caption);
+    }
     HelpOpened = 1;
+}
+
+void CloseHelp() {
+    if (HelpOpened) HtmlHelpEntry()(0, 0, HH_CLOSE_ALL, 0);
+    HelpOpened = 0;
 }

@@ -21,4 +21,9 @@ enum { kExitProgram = 0, kGoOn = 1 };
 // the program by posting the quit message.
 void ErrorBox(HWND owner, int code, const char* text, int exitMode);
 
+// Opens the help file "VHELP.HLP" (compiled HTML Help) at the page of the
+// topic with that context number; a missing file is reported and the
+// reader goes on.
 void ShowHelp(int topic);
+// Closes the help viewers ShowHelp opened.
+void CloseHelp();

@@ -222,6 +222,7 @@ LRESULT OnClose(HWND window, UINT, WPARAM, LPARAM) {
     SaveSettings(window);
     if (Settings.BeginningSound) PlayCue(window, CurrentCue, kCueStop);
     clear_sound(0);
+    CloseHelp();
     SwitchDisplay(kRestoreDisplay);
     ReleaseCapture();
     PostQuitMessage(0);

@@ -6,7 +6,7 @@ VELLORA_PACKAGES=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools libz-mingw-w64-dev
   googletest libmspack-dev mscompress
   wine wine64 xvfb xauth imagemagick sox espeak-ng lame xdotool x11-utils
-  dpkg-dev mpg123 twolame
+  dpkg-dev mpg123 twolame fp-utils
   fonts-dejavu-core fonts-liberation fonts-wine tesseract-ocr tesseract-ocr-eng tesseract-ocr-ara
   chromium lighttpd curl
 )

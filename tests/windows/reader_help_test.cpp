@@ -1,0 +1,155 @@
+// The help: Help in a dialog, and Help > Help Topics, open the help file
+// "VHELP.HLP" in the HTML Help viewer at that dialog's topic; without the
+// file the reader says so and goes on. The read-me opens formatted in
+// WordPad.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "help_topics.h"
+#include "reader_folder.h"
+#include "window_driver.h"
+
+namespace {
+
+const char kViewerClass[] = "HH Parent";   // the HTML Help viewer's frame
+
+class Help : public ::testing::Test {
+protected:
+    HWND Start(ReaderFolder& folder) {
+        folder.SetSettingsInt(kBeginningSound, 0);
+        return run.Start(folder);
+    }
+    // Opens a dialog by its command and presses its Help button.
+    HWND PressHelpIn(HWND main, int command, const char* caption) {
+        PostCommand(main, command);
+        HWND dialog = WaitForWindow(kReaderDialogClass, caption, 15000, &run.program);
+        if (dialog) PressButton(dialog, 9);
+        return dialog;
+    }
+    ReaderRun run;
+};
+
+std::string TopicCaption(int topic) { return std::string(kHelpCaption) + " - " + FindHelpTopic(topic)->title; }
+
+struct HelpCase {
+    int command;
+    const char* dialogCaption;   // null: the command itself asks for help
+    int topic;
+};
+
+TEST_F(Help, EachHelpOpensTheViewerAtItsTopic) {
+    ReaderFolder folder("vellora-help");
+    HWND main = Start(folder);
+    ASSERT_NE(main, nullptr);
+    const HelpCase cases[] = {
+        {50003, "Vellora - Options", 1003},
+        {50701, nullptr, 1000},
+        {50401, "Vellora - Qur'an Chapters ( Surahs )", 1013},
+        {50402, "Vellora - Underlines", 1018},
+    };
+    for (const HelpCase& c : cases) {
+        SCOPED_TRACE(c.topic);
+        HWND dialog = 0;
+        if (c.dialogCaption) {
+            dialog = PressHelpIn(main, c.command, c.dialogCaption);
+            ASSERT_NE(dialog, nullptr);
+        } else {
+            PostCommand(main, c.command);
+        }
+        // The reader opens the number's page and names it in the viewer's
+        // caption; without an HTML engine (no Gecko) Wine shows no page text.
+        HWND viewer = WaitForWindow(kViewerClass, nullptr, 20000, &run.program);
+        ASSERT_NE(viewer, nullptr) << "no viewer";
+        EXPECT_TRUE(WaitForCaption(viewer, TopicCaption(c.topic), 10000)) << WindowText(viewer);
+        EXPECT_EQ(WaitForWindow("#32770", kReaderTitle, 0, &run.program), nullptr) << "no message";
+        if (c.topic == 1003) SaveXScreenshot(UnixOutput("help-options.png"));
+        PostMessageA(viewer, WM_CLOSE, 0, 0);
+        for (int i = 0; i < 100 && IsWindow(viewer); i++) Sleep(50);
+        EXPECT_FALSE(IsWindow(viewer));
+        if (dialog) AnswerBox(dialog, IDCANCEL);
+    }
+}
+
+TEST_F(Help, AMissingHelpFileIsReportedAndTheReaderGoesOn) {
+    ReaderFolder folder("vellora-no-help");
+    folder.Remove("VHELP.HLP");
+    HWND main = Start(folder);
+    ASSERT_NE(main, nullptr);
+    const std::string expected = "Unable to open a file:\n " + folder.File("VHELP.HLP");
+
+    PostCommand(main, 50701);
+    HWND box = WaitForMessageBox(run.program);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), expected);
+    AnswerBox(box);
+
+    // From a dialog too; the box stands over the dialog, which stays open.
+    HWND dialog = PressHelpIn(main, 50003, "Vellora - Options");
+    ASSERT_NE(dialog, nullptr);
+    box = WaitForMessageBox(run.program);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), expected);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
+    AnswerBox(box);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    AnswerBox(dialog, IDCANCEL);
+
+    EXPECT_EQ(WaitForWindow(kViewerClass, nullptr, 0, &run.program), nullptr);
+    EXPECT_EQ(WaitForExit(&run.program, 0), -1) << "still running";
+    // The reader still answers its commands.
+    PostCommand(main, 50401);
+    HWND chapters = WaitForWindow(kReaderDialogClass, "Vellora - Qur'an Chapters ( Surahs )", 15000, &run.program);
+    ASSERT_NE(chapters, nullptr);
+    AnswerBox(chapters, IDCANCEL);
+}
+
+// WordPad's text window: a rich edit control, whichever version.
+HWND RichEditOf(HWND frame) {
+    HWND found = 0;
+    EnumChildWindows(
+        frame,
+        [](HWND child, LPARAM result) {
+            char name[64];
+            GetClassNameA(child, name, sizeof name);
+            if (_strnicmp(name, "RichEdit", 8) != 0) return TRUE;
+            *(HWND*)result = child;
+            return FALSE;
+        },
+        (LPARAM)&found);
+    return found;
+}
+
+TEST(Readme, WordPadShowsItFormatted) {
+    ReaderFolder folder("vellora-readme");
+    char windows[MAX_PATH];
+    GetWindowsDirectoryA(windows, sizeof windows);
+    std::string wordpad = std::string(windows, 2) + "\\Program Files\\Windows NT\\Accessories\\wordpad.exe";
+    ReaderRun pad;   // ends WordPad however the test ends
+    ASSERT_TRUE(StartProgram(wordpad, folder.Path(), &pad.program, "\"" + folder.File("readme.wri") + "\""));
+    HWND frame = WaitForWindow(nullptr, "readme.wri - Wine Wordpad", 30000, &pad.program);
+    ASSERT_NE(frame, nullptr);
+    HWND text = RichEditOf(frame);
+    ASSERT_NE(text, nullptr);
+    std::string shown = WindowText(text);
+    EXPECT_EQ(shown.rfind("Vellora (Holy Qur'an) - Read me", 0), 0u) << shown.substr(0, 80);
+    EXPECT_EQ(shown.find("\\rtf"), std::string::npos) << "read as Rich Text, not shown as its source";
+    EXPECT_NE(shown.find("CC-BY-4.0"), std::string::npos);
+
+    Sleep(1000);
+    const std::string shot = UnixOutput("readme-wordpad.png");
+    ASSERT_TRUE(SaveXScreenshot(shot));
+    RECT area;
+    GetWindowRect(text, &area);
+    // The heading is big and bold: OCR reads it from the first lines only.
+    std::string heading = ReadTextInPicture(shot, area.left, area.top, area.right - area.left, 50);
+    EXPECT_NE(heading.find("Vellora"), std::string::npos) << heading;
+    EXPECT_NE(heading.find("Read me"), std::string::npos) << heading;
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    WaitForExit(&pad.program, 10000);
+}
+
+}  // namespace
