@@ -121,7 +121,7 @@ void PrepareSpread(const std::string& folder) {
     if (!AllocateBookText()) MeasurementFailed("no memory for the book's tables");
     HDC dc = GetDC(MainWindow);
     {
-        GdiBookSurface surface(dc, TextFont);
+        GdiBookSurface surface(dc, PageFonts[0].text, 0, DoubleMode ? PageFonts[1].text : 0);
         if (LoadBook(surface) != 1) MeasurementFailed("LoadBook did not load the shipped translations");
     }
     ReleaseDC(MainWindow, dc);
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
         HDC dc = GetDC(MainWindow);
         t0 = NowMs();
         {
-            GdiBookSurface surface(dc, TextFont);
+            GdiBookSurface surface(dc, PageFonts[0].text, 0, DoubleMode ? PageFonts[1].text : 0);
             if (LoadBook(surface) != 1) MeasurementFailed("LoadBook did not load the book again");
         }
         loads.push_back(NowMs() - t0);

@@ -78,13 +78,28 @@ int VerseNumberOfLabel(const char* label, int length, bool afterLastDot) {
 
 class Loader {
 public:
-    Loader(BookSurface& surface, MeasureMode mode) : s(surface), words(surface), byWords(mode == kMeasureByWords) {}
+    Loader(BookSurface& surface, MeasureMode mode)
+        : s(surface), words1(surface), byWords(mode == kMeasureByWords), words2(0) {}
+    ~Loader() { delete words2; }
     int Run();
 
 private:
+    // How one slot's lines are measured: in its own text font, with the
+    // page metrics that font gives.
+    struct Measure {
+        BookSurface* surface;
+        WordWidthCache* words;
+        int L, R0;
+        int xWidth;
+    };
     BookSurface& s;
-    WordWidthCache words;
+    WordWidthCache words1;
     bool byWords;
+    WordWidthCache* words2;     // slot 2's, when its font is not slot 1's
+    Measure measure[2];
+    Measure* meas = &measure[0];   // the slot being measured
+    void Use(int slotIndex) { meas = &measure[slotIndex]; }
+    void SetUpMeasures();
     Slot slot[2];
     bool dbl = false;
     int cur = 0;
@@ -93,8 +108,7 @@ private:
     int n = 0;
     int li = 0;                 // next display line
     int pageLines = 0;
-    int L = 0, R0 = 0, R = 0;
-    int xWidth = 1;
+    int R = 0;
     int limit = 0;              // look-ahead limit for slot 1 (0 = none)
     // The line being filled as it will go on if nothing interrupts it, read
     // ahead from the stream, and how much of it is known to fit.
@@ -107,7 +121,7 @@ private:
     int chapterIndex = 0;
     int progressX = kFirstProgressX;
 
-    int Capacity() const { return L - R; }
+    int Capacity() const { return meas->L - R; }
     bool TooWide(const char* text, int length);
     bool BufferTooWide(int length);
     bool PredictLine(int length);
@@ -141,8 +155,8 @@ private:
 };
 
 bool Loader::TooWide(const char* text, int length) {
-    if (length * xWidth <= kLineWidth) return false;
-    return (byWords ? words.Width(text, length) : s.TextWidth(text, length)) > kLineWidth;
+    if (length * meas->xWidth <= kLineWidth) return false;
+    return (byWords ? meas->words->Width(text, length) : meas->surface->TextWidth(text, length)) > kLineWidth;
 }
 
 // The line buffer with its last character just appended. A line is not made
@@ -150,7 +164,7 @@ bool Loader::TooWide(const char* text, int length) {
 // longer text known to fit begins fits too: that text is read ahead once per
 // line, and only the characters near the line's end are measured one by one.
 bool Loader::BufferTooWide(int length) {
-    if (length * xWidth <= kLineWidth) return false;
+    if (length * meas->xWidth <= kLineWidth) return false;
     bool follows = length <= predictedLength && memcmp(buf, predicted, length) == 0;
     if (follows && length <= predictedFits) return false;
     if (follows || !byWords || slot[cur].kind != kScriptPlain) return TooWide(buf, length);
@@ -186,9 +200,9 @@ bool Loader::PredictLine(int length) {
         // After the first word end, each longer line is the last one and the
         // spaces and word that follow it, measured as the word measure puts
         // lines together.
-        int w = width < 0 ? words.Width(predicted, end)
-                          : width + words.Width(predicted + predictedFits, end - predictedFits);
-        if (end * xWidth > kLineWidth && w > kLineWidth) {
+        int w = width < 0 ? meas->words->Width(predicted, end)
+                          : width + meas->words->Width(predicted + predictedFits, end - predictedFits);
+        if (end * meas->xWidth > kLineWidth && w > kLineWidth) {
             wideAt = end;
             break;
         }
@@ -247,6 +261,7 @@ void Loader::ClosePage() {
     if (!dbl) return;
     int previous = cur;
     cur = 1 - cur;
+    Use(cur);
     if (previous == 1 && !slot1Ended) limit = LookAheadVerse();
     if (slot[cur].overflowCount > 0) StoreOverflow();
 }
@@ -256,7 +271,7 @@ void Loader::StoreOverflow() {
     Slot& sl = slot[cur];
     int count = sl.overflowCount;
     sl.overflowCount = 0;
-    for (int i = 0; i < count && i <= L && !stopped; i++) {
+    for (int i = 0; i < count && i <= meas->L && !stopped; i++) {
         if (!StoreText(sl.overflow[i], (int)strlen(sl.overflow[i]))) break;
         VerseMarkEnd[li - 1] = (unsigned char)ArabicLabelColumn(LineStore[li - 1]);
         CountLine();
@@ -272,21 +287,29 @@ void Loader::StoreOverflow() {
 // keep the word measure.
 void Loader::ProveAddingForPlainSlots() {
     static unsigned char pairs[256 * 256];
-    memset(pairs, 0, sizeof pairs);
-    for (int i = 0; i < (dbl ? 2 : 1); i++) {
+    int slots = dbl ? 2 : 1;
+    for (int i = 0; i < slots; i++)
         if (slot[i].kind == kScriptJapanese || slot[i].kind == kScriptChinese) return;
-        if (slot[i].kind != kScriptPlain) continue;
-        const TextStream* in = slot[i].in;
-        int previous = ' ';
-        for (long p = 0; p < in->size; p++) {
-            int c = in->data[p];
-            if (c == '-' || c == '\r') continue;
-            if (c == '\n') c = ' ';
-            pairs[previous * 256 + c] = 1;
-            previous = c;
+    // Slots measured in different fonts prove their pairs apart.
+    bool apart = measure[1].words != measure[0].words;
+    memset(pairs, 0, sizeof pairs);
+    for (int i = 0; i < slots; i++) {
+        if (slot[i].kind == kScriptPlain) {
+            const TextStream* in = slot[i].in;
+            int previous = ' ';
+            for (long p = 0; p < in->size; p++) {
+                int c = in->data[p];
+                if (c == '-' || c == '\r') continue;
+                if (c == '\n') c = ' ';
+                pairs[previous * 256 + c] = 1;
+                previous = c;
+            }
+        }
+        if (apart || i == slots - 1) {
+            measure[i].words->ProveAdding(pairs);
+            memset(pairs, 0, sizeof pairs);
         }
     }
-    words.ProveAdding(pairs);
 }
 
 void Loader::SkipToFirstMark(Slot& sl) {
@@ -329,6 +352,7 @@ void Loader::Introduction() {
     }
     for (Slot& sl : slot) sl.lineStart = sl.in ? TextTell(sl.in) : 0;
     cur = 0;
+    Use(0);
 }
 
 bool Loader::PeekChapterMark(Slot& sl) {
@@ -408,7 +432,7 @@ void Loader::Character(int c, long cpos) {
     // Characters that need no decision are taken in a run: nothing special,
     // and the line still short enough to fit without measuring.
     TextStream* in = sl.in;
-    while (in->pos < in->size && (n + 1) * xWidth <= kLineWidth && n <= kBufferRestart) {
+    while (in->pos < in->size && (n + 1) * meas->xWidth <= kLineWidth && n <= kBufferRestart) {
         int next = in->data[in->pos];
         if (next == '-' || next == '\n' || next == ']' || next == '[' || next == sl.mark) break;
         bufPos[n] = in->pos++;
@@ -491,7 +515,7 @@ void Loader::ChapterHeading(long markPos) {
     }
     LineTag[li] = page;
     LineTag[li + 1] = kLineSubtitle;
-    R = R0;
+    R = meas->R0;
     if (cur == 0) {
         if (progressX + 3 < kProgressRight) {
             s.DrawProgressBlock(progressX);
@@ -653,7 +677,7 @@ int Loader::ArabicLineEnd(const char* area, int start, int length, int label) {
 // boundaries is the difference of their running widths: the same sum the
 // word measure makes, without making it again for every candidate.
 bool Loader::SpanTooWide(const char* area, int start, int end) {
-    if ((end - start) * xWidth <= kLineWidth) return false;
+    if ((end - start) * meas->xWidth <= kLineWidth) return false;
     if (byWords && widthAt[start] >= 0 && widthAt[end] >= 0) return widthAt[end] - widthAt[start] > kLineWidth;
     return TooWide(area + start, end - start);
 }
@@ -666,7 +690,7 @@ void Loader::ArabicRunWidths(const char* area, int length) {
     widthAt[0] = 0;
     for (int i = 0; i < length;) {
         int end = WordWidthCache::EndOfRun(area, i, length);
-        width += words.Width(area + i, end - i);
+        width += meas->words->Width(area + i, end - i);
         widthAt[end] = width;
         i = end;
     }
@@ -724,6 +748,7 @@ void Loader::LayOutArabicLine(const char* area, int length) {
 int Loader::LookAheadVerse() {
     Slot& sl = slot[1];
     if (sl.kind == kScriptArabic) return kArabicLookAhead;
+    Use(1);
     long saved = TextTell(sl.in);
     int verse = sl.verse, result = -1, count = 0, reserve = 0;
     char line[kBufferSize];
@@ -732,7 +757,7 @@ int Loader::LookAheadVerse() {
     // A chapter heading at the top of the page is skipped, keeping its reserve.
     if (PeekChapterMark(sl)) {
         while ((c = TextGet(sl.in)) != sl.mark) {}
-        reserve = R0 > 0 ? R0 : 0;
+        reserve = meas->R0 > 0 ? meas->R0 : 0;
         int headingLine = 0, length = 0;
         while ((c = TextGet(sl.in)) != kEndOfText) {
             if (c == '[' && IsDigit(TextPeek(sl.in))) { TextUnget(sl.in); break; }
@@ -745,7 +770,7 @@ int Loader::LookAheadVerse() {
             }
         }
     }
-    int capacity = L - reserve;
+    int capacity = meas->L - reserve;
 
     while (result < 0) {
         c = TextGet(sl.in);
@@ -792,7 +817,35 @@ int Loader::LookAheadVerse() {
         m++;
     }
     TextSeek(sl.in, saved);
+    Use(cur);
     return result;
+}
+
+// Line metrics of each slot's text font.
+void Loader::SetUpMeasures() {
+    BookSurface* second = dbl ? s.Slot2Surface() : 0;
+    if (second && !words2) words2 = new WordWidthCache(*second);
+    measure[0].surface = &s;
+    measure[0].words = &words1;
+    measure[1].surface = second ? second : &s;
+    measure[1].words = second ? words2 : &words1;
+    for (Measure& me : measure) {
+        int h = me.surface->CharHeight();
+        if (h < 1) h = 1;
+        int H;
+        if (h < 9) {
+            me.L = 460 / h - 6;
+            H = 412 / h - 5;
+        } else {
+            me.L = 460 / h - 1;
+            H = 412 / h;
+        }
+        me.R0 = me.L - H;
+        me.xWidth = me.surface->TextWidth("X", 1);
+        if (me.xWidth < 1) me.xWidth = 1;
+    }
+    Use(0);
+    R = meas->R0 > 0 ? meas->R0 : 0;
 }
 
 void Loader::Finish() {
@@ -852,22 +905,7 @@ int Loader::Run() {
         slot[i].mark = ChapterMarkOfScript(ScriptKind[i]);
     }
 
-    // Line metrics of the text font.
-    int h = s.CharHeight();
-    if (h < 1) h = 1;
-    int H;
-    if (h < 9) {
-        L = 460 / h - 6;
-        H = 412 / h - 5;
-    } else {
-        L = 460 / h - 1;
-        H = 412 / h;
-    }
-    R0 = L - H;
-    R = R0 > 0 ? R0 : 0;
-    xWidth = s.TextWidth("X", 1);
-    if (xWidth < 1) xWidth = 1;
-
+    SetUpMeasures();
     if (byWords) ProveAddingForPlainSlots();
     Introduction();
     MainPhase();

@@ -16,7 +16,7 @@ int LoadBookOnLoadingScreen(HWND* loadingScreen) {
     HDC measure = CreateCompatibleDC(dc);
     int result;
     {
-        GdiBookSurface surface(measure, TextFont, dc);
+        GdiBookSurface surface(measure, PageFonts[0].text, dc, DoubleMode ? PageFonts[1].text : 0);
         result = LoadBook(surface);
     }
     DeleteDC(measure);

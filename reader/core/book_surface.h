@@ -11,6 +11,9 @@ public:
     virtual void DrawProgressCaption(const char* caption) = 0;
     virtual void DrawProgressBlock(int x) = 0;                // one chapter of slot 1
     virtual void Finish() {}                                  // give the device back
+    // Where slot 2's lines are measured when its text font is not slot 1's
+    // (another script); 0 = here.
+    virtual BookSurface* Slot2Surface() { return 0; }
 };
 
 // How the loader asks for line widths: put together from the widths of

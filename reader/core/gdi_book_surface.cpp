@@ -1,5 +1,8 @@
 #include "gdi_book_surface.h"
 
+#include <string.h>
+
+#include "slot_fonts.h"
 #include "text_font_rules.h"
 
 namespace {
@@ -8,9 +11,14 @@ const int kCaptionX = 200, kCaptionY = 529;
 const int kBlockTop = 557, kBlockBottom = 579, kBlockWidth = 3;
 }  // namespace
 
-GdiBookSurface::GdiBookSurface(HDC dc, HFONT textFont, HDC progressDc)
+GdiBookSurface::GdiBookSurface(HDC dc, HFONT textFont, HDC progressDc, HFONT slot2Font)
     : dc_(dc), progressDc_(progressDc ? progressDc : dc), previousFont_((HFONT)SelectObject(dc, textFont)),
-      loadingFont_(0), finished_(false) {}
+      loadingFont_(0), finished_(false), slot2Dc_(0), slot2_(0) {
+    if (slot2Font && slot2Font != textFont) {
+        slot2Dc_ = CreateCompatibleDC(dc);
+        slot2_ = new GdiBookSurface(slot2Dc_, slot2Font);
+    }
+}
 
 GdiBookSurface::~GdiBookSurface() { Finish(); }
 
@@ -49,6 +57,11 @@ void GdiBookSurface::Finish() {
     finished_ = true;
     SelectObject(dc_, previousFont_);
     if (loadingFont_) DeleteObject(loadingFont_);
+    if (slot2_) {
+        delete slot2_;
+        DeleteDC(slot2Dc_);
+        slot2_ = 0;
+    }
 }
 
 HFONT CreateShippedTextFont(int charset) {
@@ -57,4 +70,13 @@ HFONT CreateShippedTextFont(int charset) {
     TextFontSpec spec = ChooseTextFont(in);
     return CreateFontA(spec.height, spec.width, 0, 0, spec.weight, 0, 0, 0, (BYTE)spec.charset, 0, 0, 1,
                        VARIABLE_PITCH | FF_SWISS, 0);
+}
+
+void CreateShippedSlotFonts(const char* language1, const char* language2, HFONT fonts[2]) {
+    TextFontInputs in = {language1, language2, 1, 1, 1, 1, 1, "", 0};
+    TextFontSpec spec = ChooseTextFont(in);
+    LOGFONTA none;
+    memset(&none, 0, sizeof none);
+    LOGFONTA shared = TextFontLogFont(spec, none);
+    for (int s = 0; s < 2; s++) fonts[s] = CreateFontInCharset(shared, spec.slotCharset[s]);
 }

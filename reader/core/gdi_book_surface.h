@@ -11,13 +11,16 @@ public:
     // Finish. The progress goes to progressDc when one is given (the text is
     // then measured on dc, typically a memory context, which is much faster
     // than measuring on a window).
-    GdiBookSurface(HDC dc, HFONT textFont, HDC progressDc = 0);
+    // slot2Font: slot 2's text font when it is not textFont; its lines are
+    // then measured on a memory context of their own.
+    GdiBookSurface(HDC dc, HFONT textFont, HDC progressDc = 0, HFONT slot2Font = 0);
     ~GdiBookSurface();
     int CharHeight() override;
     int TextWidth(const char* text, int length) override;
     void DrawProgressCaption(const char* caption) override;
     void DrawProgressBlock(int x) override;
     void Finish() override;
+    BookSurface* Slot2Surface() override { return slot2_; }
 
 private:
     HDC dc_;
@@ -25,8 +28,14 @@ private:
     HFONT previousFont_;
     HFONT loadingFont_;
     bool finished_;
+    HDC slot2Dc_;
+    GdiBookSurface* slot2_;
 };
 
 // The text font of the shipped settings (default font, small, bold) for a
 // character set: a script character set widens it as the font rules say.
 HFONT CreateShippedTextFont(int charset);
+
+// The text fonts of the two slots for two languages with the shipped
+// settings, made as the reader makes them.
+void CreateShippedSlotFonts(const char* language1, const char* language2, HFONT fonts[2]);

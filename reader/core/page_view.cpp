@@ -162,10 +162,8 @@ bool AllocatePictures() {
     return true;
 }
 
-bool IsArabicScript(int scriptIndex) {
-    if (!DoubleMode) scriptIndex = 0;
-    return ScriptKind[scriptIndex & 1] == kScriptArabic;
-}
+// The slot whose lines a page shows: slot 1 alone in single mode.
+int SlotOfScript(int scriptIndex) { return DoubleMode ? scriptIndex & 1 : 0; }
 
 int PageNumberOfKind(int kind, int* side) {
     switch (kind) {
@@ -190,8 +188,8 @@ void DrawCentred(HDC dc, int x, int y, const char* text, int length) {
     TextOutA(dc, x + (kCentringWidth - TextWidth(dc, text, length)) / 2, y, text, length);
 }
 
-void DrawTitle(HDC dc, int x, int y, const char* text) {
-    SelectObject(dc, TitleFont);
+void DrawTitle(HDC dc, HFONT font, int x, int y, const char* text) {
+    SelectObject(dc, font);
     char title[kMaxLineChars + 3];
     snprintf(title, sizeof title, "%s", text);
     int length = (int)strlen(title);
@@ -205,8 +203,8 @@ void DrawTitle(HDC dc, int x, int y, const char* text) {
 }
 
 // Returns the new y.
-int DrawSubtitle(HDC dc, int x, int y, const char* text, bool arabic) {
-    SelectObject(dc, SubtitleFont);
+int DrawSubtitle(HDC dc, HFONT font, int x, int y, const char* text, bool arabic) {
+    SelectObject(dc, font);
     int length = (int)strlen(text);
     SIZE size;
     GetTextExtentPoint32A(dc, text, length, &size);
@@ -310,12 +308,13 @@ void DrawPageText(Picture& target, int x, int y, int kind, int first, int end, i
     HDC dc = CreateCompatibleDC(screen);
     ReleaseDC(MainWindow, screen);
     HGDIOBJ oldBitmap = SelectObject(dc, target.bitmap);
-    HGDIOBJ oldFont = SelectObject(dc, TextFont);
+    const PageFontSet& fonts = PageFonts[SlotOfScript(scriptIndex)];
+    HGDIOBJ oldFont = SelectObject(dc, fonts.text);
     SetBkMode(dc, TRANSPARENT);
     bool searchKind = kind == kLeftSearch || kind == kRightSearch;
     COLORREF textColour = searchKind ? Settings.SearchColour : Settings.TextColour;
     SetTextColor(dc, textColour);
-    bool arabic = IsArabicScript(scriptIndex);
+    bool arabic = ScriptKind[SlotOfScript(scriptIndex)] == kScriptArabic;
     if (first < 0) first = 0;
     if (end > LineCount) end = LineCount;
 
@@ -351,17 +350,17 @@ void DrawPageText(Picture& target, int x, int y, int kind, int first, int end, i
         int drawnAt = cy;
         if (tag < kLineOrdinary) {
             if (line != first) break;
-            DrawTitle(dc, x, cy, text);
+            DrawTitle(dc, fonts.title, x, cy, text);
             cy += kTitleAdvance;
         } else if (tag == kLineSubtitle) {
-            cy = DrawSubtitle(dc, x, cy, text, arabic);
+            cy = DrawSubtitle(dc, fonts.subtitle, x, cy, text, arabic);
         } else if (introduction) {
             SelectObject(dc, PageNumberFont);
             TextOutA(dc, x, cy, text, (int)strlen(text));
             cy += kIntroductionAdvance;
         } else {
             int mark = LineMarks[line];
-            SelectObject(dc, TextFont);
+            SelectObject(dc, fonts.text);
             if (!searchKind && mark > 100)
                 SetTextColor(dc, mark == 255 ? Settings.UnderlineColour : Settings.SearchColour);
             if (!searchKind && mark > 100 && mark != 255 && kind < kTurnRightPrevious) ShownHitX = x;

@@ -24,21 +24,21 @@ int CharsetOfLanguage(const char* language, int* listed) {
 
 TextFontSpec ChooseTextFont(const TextFontInputs& in) {
     TextFontSpec spec = {};
-    int listed1, listed2;
-    int charset = CharsetOfLanguage(in.language1, &listed1);
-    if (!listed1) {
-        int second = CharsetOfLanguage(in.language2, &listed2);
-        charset = in.doubleMode && listed2 ? second : kDefaultCharset;
-    }
+    int listed[2];
+    int own[2] = {CharsetOfLanguage(in.language1, &listed[0]), CharsetOfLanguage(in.language2, &listed[1])};
+    if (!in.doubleMode) listed[1] = 0;
+    int charset = listed[0] ? own[0] : listed[1] ? own[1] : kDefaultCharset;
     if (!in.useDefaultFont && in.chosenFace && strlen(in.chosenFace) >= 2) {
         spec.customFont = 1;
         spec.scriptCharset = in.chosenCharset;
         spec.charset = in.chosenCharset;
+        for (int s = 0; s < 2; s++) spec.slotCharset[s] = listed[s] ? own[s] : in.chosenCharset;
         return spec;
     }
     if (charset != kDefaultCharset && !(in.useDefaultFont && in.autoScript)) {
         spec.warnNeedsScript = 1;
         charset = kDefaultCharset;
+        listed[0] = listed[1] = 0;
     }
     int extraWidth = 0, extraHeight = 0;
     spec.weight = 400;
@@ -55,5 +55,6 @@ TextFontSpec ChooseTextFont(const TextFontInputs& in) {
     spec.height = (in.smallFont ? 15 : 18) + extraHeight;
     spec.charset = charset;
     spec.scriptCharset = charset;
+    for (int s = 0; s < 2; s++) spec.slotCharset[s] = listed[s] ? own[s] : kDefaultCharset;
     return spec;
 }

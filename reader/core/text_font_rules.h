@@ -23,9 +23,13 @@ struct TextFontInputs {
 struct TextFontSpec {
     int customFont;       // the chosen font is used as it is
     int height, width, weight;
-    int charset;          // of the text fonts
-    int scriptCharset;    // of the title, subtitle and list fonts
+    int charset;          // the one both slots would share: it sets the size and the face
+    int scriptCharset;    // of the list font
     int warnNeedsScript;  // show the "needs a script font" message
+    // Each slot's pages are measured and drawn in their own character set:
+    // a Cyrillic page beside an Arabic one, or accented Latin letters beside
+    // the Arabic, cannot share one.
+    int slotCharset[2];
 };
 
 TextFontSpec ChooseTextFont(const TextFontInputs& in);

@@ -1,21 +1,33 @@
 #include "text_fonts.h"
 
-#include <initializer_list>
-
 #include <string.h>
 
 #include "app_state.h"
 #include "book_text.h"
 #include "settings.h"
+#include "slot_fonts.h"
 #include "text_font_rules.h"
 
-HFONT TextFont, MarkedTextFont, TitleFont, SubtitleFont, ListFont;
+PageFontSet PageFonts[2];
+HFONT ListFont;
 int ScriptCharset = DEFAULT_CHARSET;
 
 namespace {
 void DeleteFont(HFONT* font) {
     if (*font) DeleteObject(*font);
     *font = 0;
+}
+
+LOGFONTA PlainFont(int height, int width, int italic, int charset, int pitch) {
+    LOGFONTA font;
+    memset(&font, 0, sizeof font);
+    font.lfHeight = height;
+    font.lfWidth = width;
+    font.lfWeight = 400;
+    font.lfItalic = (BYTE)italic;
+    font.lfCharSet = (BYTE)charset;
+    font.lfPitchAndFamily = (BYTE)pitch;
+    return font;
 }
 }  // namespace
 
@@ -32,25 +44,24 @@ void SetupTextFonts(void) {
                     "This Language need a script font to view it correctly\nFor more informations look at the Help file",
                     "QUR'AN", MB_OK);
 
-    DeleteFont(&TextFont);
-    DeleteFont(&MarkedTextFont);
-    DeleteFont(&TitleFont);
-    DeleteFont(&SubtitleFont);
-    DeleteFont(&ListFont);
-    if (spec.customFont) {
-        LOGFONTA text = chosen;
-        text.lfUnderline = 0;
-        text.lfWidth = 0;
-        TextFont = CreateFontIndirectA(&text);
-        MarkedTextFont = CreateFontIndirectA(&text);
-    } else {
-        for (HFONT* font : {&TextFont, &MarkedTextFont})
-            *font = CreateFontA(spec.height, spec.width, 0, 0, spec.weight, 0, 0, 0, (BYTE)spec.charset, 0, 0, 1,
-                                VARIABLE_PITCH | FF_SWISS, 0);
+    for (PageFontSet& set : PageFonts) {
+        DeleteFont(&set.text);
+        DeleteFont(&set.marked);
+        DeleteFont(&set.title);
+        DeleteFont(&set.subtitle);
     }
+    DeleteFont(&ListFont);
     ScriptCharset = spec.scriptCharset;
-    BYTE script = (BYTE)ScriptCharset;
-    TitleFont = CreateFontA(27, 12, 0, 0, 400, 0, 0, 0, script, 0, 0, 0, VARIABLE_PITCH, 0);
-    SubtitleFont = CreateFontA(16, 6, 0, 0, 400, 1, 0, 0, script, 0, 0, 0, 0, 0);
-    ListFont = CreateFontA(16, 6, 0, 0, 400, 0, 0, 0, script, 0, 0, 0, 0, 0);
+    LOGFONTA text = TextFontLogFont(spec, chosen);
+    LOGFONTA title = PlainFont(27, 12, 0, ScriptCharset, VARIABLE_PITCH);
+    LOGFONTA subtitle = PlainFont(16, 6, 1, ScriptCharset, 0);
+    for (int s = 0; s < 2; s++) {
+        int charset = spec.slotCharset[s];
+        PageFonts[s].text = CreateFontInCharset(text, charset);
+        PageFonts[s].marked = CreateFontInCharset(text, charset);
+        PageFonts[s].title = CreateFontInCharset(title, charset);
+        PageFonts[s].subtitle = CreateFontInCharset(subtitle, charset);
+    }
+    LOGFONTA list = PlainFont(16, 6, 0, ScriptCharset, 0);
+    ListFont = CreateFontIndirectA(&list);
 }

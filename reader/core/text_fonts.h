@@ -2,9 +2,15 @@
 #pragma once
 #include <windows.h>
 
-extern HFONT TextFont;        // verse lines; also the font LoadBook measures with
-extern HFONT MarkedTextFont;  // lines with marks
-extern HFONT TitleFont, SubtitleFont, ListFont;
+// One slot's page fonts: [0] slot 1 (right pages), [1] slot 2 (left pages
+// in double mode).
+struct PageFontSet {
+    HFONT text;       // verse lines; also the font LoadBook measures the slot with
+    HFONT marked;     // lines with marks
+    HFONT title, subtitle;
+};
+extern PageFontSet PageFonts[2];
+extern HFONT ListFont;
 extern int ScriptCharset;
 
 // Builds every font above from the settings and the two language names,

@@ -12,6 +12,8 @@ public:
     int TextWidth(const char*, int length) override { return length * width_; }
     void DrawProgressCaption(const char* caption) override { caption_ = caption; }
     void DrawProgressBlock(int x) override { blocks_.push_back(x); }
+    BookSurface* Slot2Surface() override { return slot2_; }
+    BookSurface* slot2_ = nullptr;   // slot 2 measured apart
     std::string caption_;
     std::vector<int> blocks_;
 

@@ -1,6 +1,8 @@
 // The shipped translations laid out in single and double mode.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,21 +15,24 @@
 
 namespace {
 
-const int kDefaultCharset = 1, kArabicCharset = 178;
-
 class ShippedBooks : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"engtext.tx_", "fratext.tx_", "arabtext.tx_"}) dir.CopyIn(ShippedFile(name), name);
+        for (auto& t : kShippedTranslations) dir.CopyIn(ShippedFile(t.file), t.file);
     }
     ScratchAppDir dir;
 };
 
+// The reader's fonts for the slots: each in its own character set.
+std::unique_ptr<BookSurface> SurfaceFor(const char* slot1, const char* slot2) {
+    return MakeSlotTestSurface(ShippedLanguage(slot1), ShippedLanguage(slot2));
+}
+
 TEST_F(ShippedBooks, SingleModeEveryFile) {
-    for (const char* name : {"engtext.tx_", "fratext.tx_", "arabtext.tx_"}) {
+    for (auto& t : kShippedTranslations) {
+        const char* name = t.file;
         SCOPED_TRACE(name);
-        auto surface = MakeTestSurface(strcmp(name, "arabtext.tx_") == 0 ? kArabicCharset : kDefaultCharset);
-        ASSERT_EQ(LoadTranslations(*surface, name), 1);
+        ASSERT_EQ(LoadTranslations(*SurfaceFor(name, nullptr), name), 1);
         EXPECT_EQ(DoubleMode, 0);
         ExpectPageTableSound();
         ExpectChapterStarts();
@@ -38,20 +43,31 @@ TEST_F(ShippedBooks, SingleModeEveryFile) {
     }
 }
 
+// Each translation beside the English and beside the Arabic, on either side.
+std::vector<std::pair<std::string, std::string>> EveryPair() {
+    std::vector<std::pair<std::string, std::string>> pairs = {{"engtext.tx_", "arabtext.tx_"},
+                                                              {"arabtext.tx_", "engtext.tx_"}};
+    for (auto& t : kShippedTranslations) {
+        std::string file = t.file;
+        if (file == "engtext.tx_" || file == "arabtext.tx_") continue;
+        for (const char* partner : {"engtext.tx_", "arabtext.tx_"}) {
+            pairs.push_back({file, partner});
+            pairs.push_back({partner, file});
+        }
+    }
+    return pairs;
+}
+
 TEST_F(ShippedBooks, DoubleModeEveryPair) {
-    const char* pairs[][2] = {{"engtext.tx_", "arabtext.tx_"},
-                              {"engtext.tx_", "fratext.tx_"},
-                              {"fratext.tx_", "engtext.tx_"},
-                              {"arabtext.tx_", "engtext.tx_"}};
-    for (auto& pair : pairs) {
-        SCOPED_TRACE(std::string(pair[0]) + " + " + pair[1]);
-        bool arabic = strcmp(pair[0], "arabtext.tx_") == 0 || strcmp(pair[1], "arabtext.tx_") == 0;
-        auto surface = MakeTestSurface(arabic ? kArabicCharset : kDefaultCharset);
-        ASSERT_EQ(LoadTranslations(*surface, pair[0], pair[1]), 1);
+    for (auto& pair : EveryPair()) {
+        SCOPED_TRACE(pair.first + " + " + pair.second);
+        ASSERT_EQ(LoadTranslations(*SurfaceFor(pair.first.c_str(), pair.second.c_str()), pair.first.c_str(),
+                                   pair.second.c_str()),
+                  1);
         EXPECT_EQ(DoubleMode, 1);
         ExpectPageTableSound();
         ExpectChapterStarts();
-        ExpectDoubleModeOpening(ShippedIntroductionLines(pair[0]), ShippedIntroductionLines(pair[1]));
+        ExpectDoubleModeOpening(ShippedIntroductionLines(pair.first), ShippedIntroductionLines(pair.second));
         ExpectReadingPositionRoundTrip();
         ExpectSpreadsShowTheSamePassage();
         // Both translations of a chapter open on the same spread.
@@ -81,10 +97,17 @@ std::string WithoutHyphensAndMarks(const std::string& text) {
 
 TEST_F(ShippedBooks, PagesKeepEveryWordInOrder) {
     // shownSlot: whose pages are read (1 = slot 1's, 2 = slot 2's).
-    struct { const char* slot1; const char* slot2; int shownSlot; } cases[] = {
+    struct Case { const char* slot1; const char* slot2; int shownSlot; };
+    std::vector<Case> cases = {
         {"engtext.tx_", nullptr, 1},        {"arabtext.tx_", nullptr, 1},       {"engtext.tx_", "fratext.tx_", 1},
         {"fratext.tx_", "engtext.tx_", 1},  {"engtext.tx_", "arabtext.tx_", 1}, {"engtext.tx_", "arabtext.tx_", 2},
         {"arabtext.tx_", "engtext.tx_", 1}};
+    // The new translations alone, and on either side of the Arabic.
+    for (const char* file : {"spatext.tx_", "indtext.tx_", "swetext.tx_", "turtext.tx_", "rustext.tx_"}) {
+        cases.push_back({file, nullptr, 1});
+        cases.push_back({file, "arabtext.tx_", 1});
+        cases.push_back({"arabtext.tx_", file, 2});
+    }
     for (auto& c : cases) {
         const char* shownFile = c.shownSlot == 1 ? c.slot1 : c.slot2;
         SCOPED_TRACE(std::string(c.slot1) + (c.slot2 ? std::string(" + ") + c.slot2 : "") + ", pages of " + shownFile);
@@ -94,9 +117,7 @@ TEST_F(ShippedBooks, PagesKeepEveryWordInOrder) {
         std::string source((std::istreambuf_iterator<char>(src)), {});
         source = source.substr(source.find("\n@", source.find("\n@") + 1) + 1);   // the body, from chapter 1 on
 
-        bool arabic = strcmp(c.slot1, "arabtext.tx_") == 0 || (c.slot2 && strcmp(c.slot2, "arabtext.tx_") == 0);
-        auto surface = MakeTestSurface(arabic ? kArabicCharset : kDefaultCharset);
-        ASSERT_EQ(LoadTranslations(*surface, c.slot1, c.slot2), 1);
+        ASSERT_EQ(LoadTranslations(*SurfaceFor(c.slot1, c.slot2), c.slot1, c.slot2), 1);
         std::string shown;
         int step = c.slot2 ? 2 : 1;
         int firstPage = (c.slot2 ? 4 : 2) + (c.shownSlot - 1);

@@ -1,5 +1,7 @@
 // Where the generated translation files of the build are.
 #pragma once
+#include <string.h>
+
 #include <filesystem>
 #include <string>
 
@@ -15,4 +17,21 @@ inline std::filesystem::path ShippedFile(const std::string& name) {
 // line 2 and the lines up to the first chapter.
 inline int ShippedIntroductionLines(const std::string& name) {
     return name == "arabtext.tx_" ? 16 : 14;
+}
+
+// Every shipped translation file and the language its second line names.
+struct ShippedTranslation {
+    const char* file;
+    const char* language;
+};
+inline const ShippedTranslation kShippedTranslations[] = {
+    {"engtext.tx_", "ENGLISH"}, {"fratext.tx_", "FRENCH"},  {"spatext.tx_", "SPANISH"}, {"indtext.tx_", "INDONESIAN"},
+    {"swetext.tx_", "SWEDISH"}, {"turtext.tx_", "TURKISH"}, {"rustext.tx_", "RUSSIAN"}, {"arabtext.tx_", "ARABIC"},
+};
+
+inline const char* ShippedLanguage(const char* file) {
+    if (!file) return "";
+    for (auto& t : kShippedTranslations)
+        if (strcmp(t.file, file) == 0) return t.language;
+    return "";
 }

@@ -7,3 +7,7 @@
 
 // charset: the character set the reader would pick (1 default, 178 Arabic).
 std::unique_ptr<BookSurface> MakeTestSurface(int charset);
+
+// Each slot in its own text font, as the reader makes them for two
+// languages (slot 2's font only in double mode).
+std::unique_ptr<BookSurface> MakeSlotTestSurface(const char* language1, const char* language2);

@@ -29,9 +29,7 @@ std::string Padded(std::string text, size_t size = kMinTranslationFileSize) {
 }
 
 TEST(TextOpen, ShippedFilesOpenWithTheirLanguage) {
-    struct { const char* file; const char* language; } cases[] = {
-        {"engtext.tx_", "ENGLISH"}, {"fratext.tx_", "FRENCH"}, {"arabtext.tx_", "ARABIC"}};
-    for (auto& c : cases) {
+    for (auto& c : kShippedTranslations) {
         ScratchAppDir dir;
         dir.CopyIn(ShippedFile(c.file), c.file);
         EXPECT_GE(fs::file_size(dir.Qtext(c.file)), (uintmax_t)kMinTranslationFileSize);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "book_invariants.h"
+#include "book_snapshot.h"
 #include "fixed_surface.h"
 #include "load_helpers.h"
 #include "scratch_app_dir.h"
@@ -96,6 +97,41 @@ TEST_F(EdgeCases, ChapterMeetingAPageJustClosedStartsOnThatPage) {
     EXPECT_STREQ(LineStore[PageStart[3]], "Chapter 2");
     EXPECT_EQ(LineTag[PageStart[3]], 3);
     EXPECT_EQ(ChapterStartLine[1], PageStart[3]);
+}
+
+// Each slot is measured in its own font: a slot 2 font twice as wide and
+// twice as tall gives slot 2 shorter lines and fewer of them on a page
+// (slot 1's pages then keep to the verses slot 2 can show beside them).
+TEST_F(EdgeCases, EachSlotIsMeasuredInItsOwnFont) {
+    std::string verse;
+    for (int i = 0; i < 30; i++) verse += "word ";
+    std::string one = MakeTranslation("ENGLISH", {}, UniformChapters(2, 40, verse));
+    std::string two = MakeTranslation("RUSSIAN", {}, UniformChapters(2, 40, verse));
+    ASSERT_EQ(Load(one, two), 1);
+    BookSnapshot shared = BookSnapshot::Take();
+
+    FixedSurface wide(38, 16);   // 21 characters to a line, 11 lines to a page
+    surface.slot2_ = &wide;
+    ASSERT_EQ(Load(one, two), 1);
+    ExpectPageTableSound();
+    ExpectChapterStarts(2);
+    size_t longest[2] = {0, 0};
+    int mostLines[2] = {0, 0};
+    for (int p = 4; p < PageCount; p++) {
+        int side = p % 2, ordinary = 0;
+        for (int line = PageStart[p]; line < PageStart[p + 1]; line++) {
+            if (LineTag[line] != kLineOrdinary) continue;
+            ordinary++;
+            if (strlen(LineStore[line]) > longest[side]) longest[side] = strlen(LineStore[line]);
+        }
+        if (ordinary > mostLines[side]) mostLines[side] = ordinary;
+    }
+    EXPECT_GT(longest[0], 38u) << "slot 1 keeps 8-pixel characters";
+    EXPECT_LE(longest[1], 21u) << "slot 2 lines fit 340 pixels of 16-pixel characters";
+    EXPECT_LE(mostLines[0], kOrdinaryPageLines);
+    EXPECT_LE(mostLines[1], 460 / 38) << "slot 2 pages hold the lines of its own height";
+    EXPECT_GT(PageCount, shared.pageCount);
+    surface.slot2_ = nullptr;
 }
 
 TEST_F(EdgeCases, SlotOneMissingFailsWithoutTouchingTheBook) {

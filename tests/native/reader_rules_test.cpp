@@ -6,7 +6,6 @@
 #include <string.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
@@ -47,6 +46,37 @@ TEST(TextFonts, CharacterSetFollowsSlotOneThenSlotTwo) {
         EXPECT_EQ(spec.charset, c.charset) << c.one << " + " << c.two;
         EXPECT_EQ(spec.warnNeedsScript, 0);
     }
+}
+
+TEST(TextFonts, EachSlotKeepsItsOwnCharacterSet) {
+    // useDefault, autoScript, chosen face: the shipped settings unless said.
+    struct { const char* one; const char* two; int dbl, useDefault, autoScript; const char* face;
+             int slot1, slot2, shared, warn; } cases[] = {
+        {"RUSSIAN", "ARABIC", 1, 1, 1, "", 204, 178, 204, 0},
+        {"SPANISH", "ARABIC", 1, 1, 1, "", 1, 178, 178, 0},
+        {"ENGLISH", "ARABIC", 1, 1, 1, "", 1, 178, 178, 0},   // the size of today's pair
+        {"TURKISH", "RUSSIAN", 1, 1, 1, "", 162, 204, 162, 0},
+        {"SWEDISH", "INDONESIAN", 1, 1, 1, "", 1, 1, 1, 0},
+        {"ARABIC", "ENGLISH", 1, 1, 1, "", 178, 1, 178, 0},
+        {"ENGLISH", "RUSSIAN", 0, 1, 1, "", 1, 1, 1, 0},      // slot 2 is not shown
+        {"RUSSIAN", "ARABIC", 1, 1, 0, "", 1, 1, 1, 1},       // no automatic script: the message, default sets
+        {"RUSSIAN", "SPANISH", 1, 0, 1, "Arial", 204, 0, 0, 0},   // a chosen font keeps its set for unlisted ones
+    };
+    for (auto& c : cases) {
+        TextFontInputs in = {c.one, c.two, c.dbl, c.useDefault, 1, c.autoScript, 1, c.face, 0};
+        TextFontSpec spec = ChooseTextFont(in);
+        SCOPED_TRACE(std::string(c.one) + " + " + c.two);
+        EXPECT_EQ(spec.slotCharset[0], c.slot1);
+        EXPECT_EQ(spec.slotCharset[1], c.slot2);
+        EXPECT_EQ(spec.charset, c.shared);
+        EXPECT_EQ(spec.warnNeedsScript, c.warn);
+    }
+    // Both slots are drawn at the size of the shared set: a Cyrillic slot 1
+    // widens the Latin slot 2's font as it always has.
+    TextFontInputs ru = {"RUSSIAN", "SPANISH", 1, 1, 1, 1, 1, "", 0};
+    TextFontInputs ar = {"ARABIC", "", 0, 1, 1, 1, 1, "", 0};
+    EXPECT_EQ(ChooseTextFont(ru).height, ChooseTextFont(ar).height);
+    EXPECT_EQ(ChooseTextFont(ru).width, ChooseTextFont(ar).width);
 }
 
 TEST(TextFonts, SizesOfTheDefaultFont) {

@@ -1,5 +1,7 @@
 // The translations dialog: picking files, the same file twice, OK keeping
-// the reading place, Cancel keeping a picked name without a reload.
+// the reading place, Cancel keeping a picked name without a reload; and each
+// page drawn in its own script: Cyrillic beside Arabic, accented Spanish and
+// Turkish letters beside the Arabic.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -121,6 +123,124 @@ TEST_F(Translations, CancelKeepsAPickedFileWithoutReloading) {
     ASSERT_EQ(WaitForExit(&reader, 20000), 0);
     std::string cfg = folder.Read("vellora.cfg");
     EXPECT_STREQ(cfg.c_str() + kSlot1File, "fratext.tx_");
+}
+
+// The first window of a class among a window's descendants.
+HWND DescendantOfClass(HWND parent, const char* className) {
+    struct Search { const char* name; HWND found; } search = {className, 0};
+    EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM data) -> BOOL {
+            Search* s = (Search*)data;
+            char name[64];
+            GetClassNameA(child, name, sizeof name);
+            if (lstrcmpiA(name, s->name) != 0) return TRUE;
+            s->found = child;
+            return FALSE;
+        },
+        (LPARAM)&search);
+    return search.found;
+}
+
+TEST_F(Translations, TheOpenDialogListsEveryTranslation) {
+    ReaderFolder folder("vellora-listed");
+    HWND main = Start(folder, 4);
+    ASSERT_NE(main, nullptr);
+    HWND dialog = OpenDialog(main);
+    ASSERT_NE(dialog, nullptr);
+    PressButton(dialog, 101);
+    HWND open = WaitForWindow("#32770", "Open", 15000, &reader);
+    ASSERT_NE(open, nullptr);
+    HWND list = 0;
+    for (int i = 0; i < 50 && !(list = DescendantOfClass(open, "SysListView32")); i++) Sleep(100);
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> names;
+    for (int i = 0; i < 50 && ListViewCount(list) < 8; i++) Sleep(100);
+    for (int i = 0; i < ListViewCount(list); i++) {
+        std::string name = ListViewItemText(list, i);
+        std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+        names.push_back(name.substr(0, name.find('.')));
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"arabtext", "engtext", "fratext", "indtext", "rustext", "spatext",
+                                               "swetext", "turtext"}));
+    AnswerBox(open, IDCANCEL);
+    AnswerBox(dialog, IDCANCEL);
+}
+
+// UTF-8 text with its Cyrillic letters (U+0400..U+04FF) counted.
+int CyrillicLetters(const std::string& text) {
+    int count = 0;
+    for (size_t i = 0; i + 1 < text.size(); i++)
+        if ((unsigned char)text[i] == 0xD0 || (unsigned char)text[i] == 0xD1) count++;
+    return count;
+}
+
+const char kArabicAllah[] = "\xD8\xA7\xD9\x84\xD9\x84\xD9\x87";
+
+TEST_F(Translations, RussianBesideTheArabicEachInItsOwnScript) {
+    ReaderFolder folder("vellora-russian");
+    HWND main = Start(folder, 4);
+    ASSERT_NE(main, nullptr);
+    HWND dialog = OpenDialog(main);
+    ASSERT_NE(dialog, nullptr);
+    Pick(dialog, 101, "rustext.tx_");
+    for (int i = 0; i < 50 && ControlText(dialog, 103) != "RUSSIAN"; i++) Sleep(100);
+    ASSERT_EQ(ControlText(dialog, 103), "RUSSIAN");
+    EXPECT_EQ(ControlText(dialog, 203), "ARABIC");
+    AnswerBox(dialog, IDOK);
+    Sleep(3000);
+    std::string shot = UnixOutput("russian-arabic.png");
+    ASSERT_TRUE(SaveXScreenshot(shot));
+    // Page 4 on the right: chapter 1 in Russian, "Во имя Аллаха, Милостивого, Милосердного".
+    std::string right = ReadTextInPicture(shot, 410, 150, 380, 400, "rus");
+    for (const char* word : {"\xD0\x90\xD0\xBB\xD0\xBB\xD0\xB0\xD1\x85\xD0\xB0",   // Аллаха
+                             "\xD0\x9C\xD0\xB8\xD0\xBB\xD0\xBE\xD1\x81\xD0\xB5\xD1\x80\xD0\xB4\xD0\xBD"
+                             "\xD0\xBE\xD0\xB3\xD0\xBE"})   // Милосердного
+        EXPECT_NE(right.find(word), std::string::npos) << word << " in: " << right;
+    // Page 5 on the left: the Arabic, read as Arabic and not as Cyrillic.
+    std::string arabic = ReadTextInPicture(shot, 5, 180, 390, 330, "ara");
+    EXPECT_NE(arabic.find(kArabicAllah), std::string::npos) << "the left page shows the Arabic text: " << arabic;
+    // Read with the Russian data, Arabic script gives a few stray letters;
+    // Arabic bytes drawn as Cyrillic would read as many as the Russian page.
+    std::string asCyrillic = ReadTextInPicture(shot, 5, 180, 390, 330, "rus");
+    EXPECT_GT(CyrillicLetters(right), 200);
+    EXPECT_LT(CyrillicLetters(asCyrillic) * 3, CyrillicLetters(right)) << "no Cyrillic on the Arabic page: " << asCyrillic;
+}
+
+TEST_F(Translations, SpanishBesideTheArabicKeepsItsAccents) {
+    ReaderFolder folder("vellora-spanish");
+    folder.SetSettingsText(kSlot1File, "spatext.tx_");
+    folder.SetSettingsText(kSlot1Language, "SPANISH");
+    HWND main = Start(folder, 4);
+    ASSERT_NE(main, nullptr);
+    Sleep(500);
+    std::string shot = UnixOutput("spanish-arabic.png");
+    ASSERT_TRUE(SaveXScreenshot(shot));
+    std::string right = ReadTextInPicture(shot, 410, 150, 380, 400, "spa");
+    for (const char* word : {"creaci\xC3\xB3n", "Se\xC3\xB1or", "D\xC3\xAD" "a", "\xC2\xA1Gu\xC3\xAD" "anos"})
+        EXPECT_NE(right.find(word), std::string::npos) << word << " in: " << right;
+    std::string arabic = ReadTextInPicture(shot, 5, 180, 390, 330, "ara");
+    EXPECT_NE(arabic.find(kArabicAllah), std::string::npos) << arabic;
+}
+
+TEST_F(Translations, TurkishBesideTheArabicShowsDottedAndDotlessI) {
+    ReaderFolder folder("vellora-turkish");
+    folder.SetSettingsText(kSlot1File, "turtext.tx_");
+    folder.SetSettingsText(kSlot1Language, "TURKISH");
+    HWND main = Start(folder, 4);
+    ASSERT_NE(main, nullptr);
+    Sleep(500);
+    std::string shot = UnixOutput("turkish-arabic.png");
+    ASSERT_TRUE(SaveXScreenshot(shot));
+    // In the Western character set the same bytes are other letters: a
+    // dotless i is y-acute there, s-cedilla a thorn, g-breve an eth.
+    std::string right = ReadTextInPicture(shot, 410, 150, 380, 400, "tur");
+    for (const char* word : {"ad\xC4\xB1yla", "yaln\xC4\xB1z", "yard\xC4\xB1m dileriz", "do\xC4\x9Fru",
+                             "eri\xC5\x9Ftir", "G\xC3\xBCn\xC3\xBCn\xC3\xBCn", "sap\xC4\xB1tanlar\xC4\xB1n"})
+        EXPECT_NE(right.find(word), std::string::npos) << word << " in: " << right;
+    std::string arabic = ReadTextInPicture(shot, 5, 180, 390, 330, "ara");
+    EXPECT_NE(arabic.find(kArabicAllah), std::string::npos) << arabic;
 }
 
 }  // namespace

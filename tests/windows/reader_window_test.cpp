@@ -13,7 +13,8 @@ namespace {
 
 TEST(ReaderWindow, MissingTranslationGivesTheMessageAndExits) {
     ReaderFolder folder("vellora-noqtext");
-    for (const char* name : {"engtext.tx_", "fratext.tx_", "arabtext.tx_"}) folder.Remove(std::string("qtext\\") + name);
+    for (auto& entry : std::filesystem::directory_iterator(folder.File("qtext")))
+        if (entry.path().extension() == ".tx_") folder.Remove(std::string("qtext\\") + entry.path().filename().string());
     folder.SetSettingsInt(kBeginningSound, 0);
     DrivenProgram reader;
     ASSERT_TRUE(StartProgram(folder.File("vellora.exe"), folder.Path(), &reader));

@@ -55,26 +55,24 @@ TEST(RealFont, EveryVerseLineFitsTheMeasure) {
     DeleteDC(dc);
 }
 
-const int kDefaultCharset = 1, kArabicCharset = 178;
-
-bool HasArabic(const char* slot1, const char* slot2) {
-    return strcmp(slot1, "arabtext.tx_") == 0 || (slot2 && strcmp(slot2, "arabtext.tx_") == 0);
-}
+const int kArabicCharset = 178;
 
 TEST(RealFont, MeasuringByWordsGivesTheBookOfWholeLines) {
     ScratchAppDir dir;
-    for (const char* name : {"engtext.tx_", "fratext.tx_", "arabtext.tx_"}) dir.CopyIn(ShippedFile(name), name);
+    for (auto& t : kShippedTranslations) dir.CopyIn(ShippedFile(t.file), t.file);
     struct { const char* slot1; const char* slot2; } cases[] = {
         {"engtext.tx_", nullptr},        {"fratext.tx_", nullptr},          {"arabtext.tx_", nullptr},
         {"engtext.tx_", "arabtext.tx_"}, {"engtext.tx_", "fratext.tx_"},    {"fratext.tx_", "engtext.tx_"},
-        {"arabtext.tx_", "engtext.tx_"}};
+        {"arabtext.tx_", "engtext.tx_"}, {"rustext.tx_", "arabtext.tx_"},   {"arabtext.tx_", "turtext.tx_"},
+        {"spatext.tx_", "rustext.tx_"}};
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(c.slot1) + (c.slot2 ? std::string(" + ") + c.slot2 : ""));
         // A surface gives its device back after one load: one for each.
-        int charset = HasArabic(c.slot1, c.slot2) ? kArabicCharset : kDefaultCharset;
-        ASSERT_EQ(LoadTranslations(*MakeTestSurface(charset), c.slot1, c.slot2, kMeasureWholeLines), 1);
+        const char* language1 = ShippedLanguage(c.slot1);
+        const char* language2 = ShippedLanguage(c.slot2);
+        ASSERT_EQ(LoadTranslations(*MakeSlotTestSurface(language1, language2), c.slot1, c.slot2, kMeasureWholeLines), 1);
         BookSnapshot whole = BookSnapshot::Take();
-        ASSERT_EQ(LoadTranslations(*MakeTestSurface(charset), c.slot1, c.slot2, kMeasureByWords), 1);
+        ASSERT_EQ(LoadTranslations(*MakeSlotTestSurface(language1, language2), c.slot1, c.slot2, kMeasureByWords), 1);
         ExpectSameBook(whole, BookSnapshot::Take());
     }
 }
@@ -131,6 +129,56 @@ TEST(RealFont, LongArabicVersesReadTopToBottom) {
     SelectObject(dc, old);
     DeleteObject(font);
     DeleteDC(dc);
+}
+
+// English beside the Arabic, each slot in its own character set, is the book
+// the one shared Arabic font made: the English font keeps the shared face.
+TEST(RealFont, EnglishBesideTheArabicKeepsTheSharedFontsBook) {
+    ScratchAppDir dir;
+    for (const char* name : {"engtext.tx_", "arabtext.tx_"}) dir.CopyIn(ShippedFile(name), name);
+    ASSERT_EQ(LoadTranslations(*MakeTestSurface(kArabicCharset), "engtext.tx_", "arabtext.tx_"), 1);
+    BookSnapshot shared = BookSnapshot::Take();
+    ASSERT_EQ(LoadTranslations(*MakeSlotTestSurface("ENGLISH", "ARABIC"), "engtext.tx_", "arabtext.tx_"), 1);
+    ExpectSameBook(shared, BookSnapshot::Take());
+}
+
+// Every verse line of each slot fits 340 pixels in that slot's own font, and
+// a Cyrillic or Latin slot measured in the Arabic set would be laid out
+// otherwise.
+TEST(RealFont, EachSlotsLinesFitInItsOwnFont) {
+    ScratchAppDir dir;
+    struct { const char* file; const char* language; } slot1s[] = {
+        {"rustext.tx_", "RUSSIAN"}, {"spatext.tx_", "SPANISH"}, {"turtext.tx_", "TURKISH"}};
+    dir.CopyIn(ShippedFile("arabtext.tx_"), "arabtext.tx_");
+    for (auto& one : slot1s) {
+        SCOPED_TRACE(one.file);
+        dir.CopyIn(ShippedFile(one.file), one.file);
+        ASSERT_EQ(LoadTranslations(*MakeSlotTestSurface(one.language, "ARABIC"), one.file, "arabtext.tx_"), 1);
+        BookSnapshot own = BookSnapshot::Take();
+        HFONT fonts[2];
+        CreateShippedSlotFonts(one.language, "ARABIC", fonts);
+        HDC dc = CreateCompatibleDC(0);
+        HGDIOBJ old = SelectObject(dc, fonts[0]);
+        int measured = 0;
+        for (int page = 4; page < PageCount; page++) {
+            SelectObject(dc, fonts[page % 2]);
+            for (int line = PageStart[page]; line < PageStart[page + 1]; line++) {
+                if (LineTag[line] != kLineOrdinary) continue;
+                SIZE size;
+                GetTextExtentPoint32A(dc, LineStore[line], lstrlenA(LineStore[line]), &size);
+                ASSERT_LE(size.cx, 340) << "page " << page << " line " << line;
+                measured++;
+            }
+        }
+        EXPECT_GT(measured, 20000);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        for (HFONT font : fonts) DeleteObject(font);
+        // One shared Arabic font measures slot 1 otherwise.
+        ASSERT_EQ(LoadTranslations(*MakeTestSurface(kArabicCharset), one.file, "arabtext.tx_"), 1);
+        BookSnapshot shared = BookSnapshot::Take();
+        EXPECT_NE(own.lines, shared.lines);
+    }
 }
 
 }  // namespace

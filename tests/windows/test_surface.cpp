@@ -1,27 +1,37 @@
-// Under Windows the books are measured with the real text font on a memory
-// device context, as the reader does at start-up.
+// Under Windows the books are measured with the real text fonts on memory
+// device contexts, as the reader does at start-up.
 #include "test_surface.h"
 
 #include "gdi_book_surface.h"
 
 namespace {
 
-struct DeviceAndFont {
-    explicit DeviceAndFont(int charset) : dc(CreateCompatibleDC(0)), font(CreateShippedTextFont(charset)) {}
-    ~DeviceAndFont() {
+struct DeviceAndFonts {
+    explicit DeviceAndFonts(int charset) : dc(CreateCompatibleDC(0)), fonts{CreateShippedTextFont(charset), 0} {}
+    DeviceAndFonts(const char* language1, const char* language2) : dc(CreateCompatibleDC(0)) {
+        CreateShippedSlotFonts(language1, language2, fonts);
+    }
+    ~DeviceAndFonts() {
         DeleteDC(dc);
-        DeleteObject(font);
+        for (HFONT font : fonts)
+            if (font) DeleteObject(font);
     }
     HDC dc;
-    HFONT font;
+    HFONT fonts[2];
 };
 
-class FontSurface : private DeviceAndFont, public GdiBookSurface {
+class FontSurface : private DeviceAndFonts, public GdiBookSurface {
 public:
-    explicit FontSurface(int charset) : DeviceAndFont(charset), GdiBookSurface(dc, font) {}
+    explicit FontSurface(int charset) : DeviceAndFonts(charset), GdiBookSurface(dc, fonts[0]) {}
+    FontSurface(const char* language1, const char* language2)
+        : DeviceAndFonts(language1, language2), GdiBookSurface(dc, fonts[0], 0, fonts[1]) {}
     ~FontSurface() { Finish(); }
 };
 
 }  // namespace
 
 std::unique_ptr<BookSurface> MakeTestSurface(int charset) { return std::make_unique<FontSurface>(charset); }
+
+std::unique_ptr<BookSurface> MakeSlotTestSurface(const char* language1, const char* language2) {
+    return std::make_unique<FontSurface>(language1, language2);
+}

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Builds the reader's translation files from the quran-json package.
 
-Writes engtext.tx_ (English, Windows-1252), fratext.tx_ (French, Windows-1252)
-and arabtext.tx_ (Arabic, Windows-1256) into the output folder: the plain
-text first (CR LF lines), then SZDD-compressed with mscompress.
+Writes engtext.tx_ (English), fratext.tx_ (French), spatext.tx_ (Spanish),
+indtext.tx_ (Indonesian), swetext.tx_ (Swedish), all Windows-1252,
+turtext.tx_ (Turkish, Windows-1254), rustext.tx_ (Russian, Windows-1251) and
+arabtext.tx_ (Arabic, Windows-1256) into the output folder: the plain text
+first (CR LF lines), then SZDD-compressed with mscompress.
 
 Characters that would collide with the file grammar are mapped here, at
 generation time (see README.md, "Translation text"):
@@ -13,11 +15,17 @@ generation time (see README.md, "Translation text"):
   - '@' and '*' (chapter marks) must not occur in any body line;
   - Arabic Uthmani signs outside Windows-1256 are mapped to their plain
     spelling (alef wasla -> alef, small high khah -> sukun, alef + maddah ->
-    alef with madda, ...) or dropped (pause and recitation signs).
+    alef with madda, ...) or dropped (pause and recitation signs);
+  - Latin letters with a macron or a dot below (the Indonesian text's
+    transliteration: a-macron, h-dot, t-dot, ...) that the code page lacks
+    lose their mark.
+Every file is checked before it is written: the 6236 verse labels in order,
+the 114 chapter marks, and no character outside its code page.
 """
 import argparse
 import json
 import os
+import re
 import subprocess
 import sys
 import textwrap
@@ -37,11 +45,37 @@ LANGUAGES = {
     "fra": dict(source="quran_fr.json", language="FRENCH", codepage="cp1252",
                 name="French", author="Muhammad Hamidullah",
                 refuge="Je cherche refuge aupr\u00e8s d'Allah contre Satan le banni."),
+    "spa": dict(source="quran_es.json", language="SPANISH", codepage="cp1252",
+                name="Spanish", author="Muhammad Isa Garc\u00eda",
+                own_title="El Sagrado Cor\u00e1n, traducci\u00f3n de Muhammad Isa Garc\u00eda",
+                refuge="Me refugio en Dios de Satan\u00e1s, el maldito."),
+    "ind": dict(source="quran_id.json", language="INDONESIAN", codepage="cp1252",
+                name="Indonesian", author="Indonesian Ministry of Religious Affairs",
+                own_title="Al-Qur'an dan Terjemahannya, Kementerian Agama RI",
+                refuge="Aku berlindung kepada Allah dari setan yang terkutuk."),
+    "swe": dict(source="quran_sv.json", language="SWEDISH", codepage="cp1252",
+                name="Swedish", author="Knut Bernstr\u00f6m",
+                own_title="Koranens budskap, \u00f6vers\u00e4ttning av Knut Bernstr\u00f6m",
+                refuge="Jag s\u00f6ker skydd hos Gud mot Satan, den f\u00f6rbannade."),
+    "tur": dict(source="quran_tr.json", language="TURKISH", codepage="cp1254",
+                name="Turkish", author="Turkish Directorate of Religious Affairs",
+                own_title="Kur'an-\u0131 Kerim Meali, Diyanet \u0130\u015fleri Ba\u015fkanl\u0131\u011f\u0131",
+                refuge="Kovulmu\u015f \u015feytandan Allah'a s\u0131\u011f\u0131n\u0131r\u0131m."),
+    "rus": dict(source="quran_ru.json", language="RUSSIAN", codepage="cp1251",
+                name="Russian", author="Elmir Kuliev",
+                own_title="\u0421\u0432\u044f\u0449\u0435\u043d\u043d\u044b\u0439 \u041a\u043e\u0440\u0430\u043d, "
+                          "\u043f\u0435\u0440\u0435\u0432\u043e\u0434 \u042d. \u041a\u0443\u043b\u0438\u0435\u0432\u0430",
+                refuge="\u041f\u0440\u0438\u0431\u0435\u0433\u0430\u044e \u043a \u0437\u0430\u0449\u0438\u0442\u0435 "
+                       "\u0410\u043b\u043b\u0430\u0445\u0430 \u043e\u0442 \u043f\u0440\u043e\u043a\u043b\u044f\u0442\u043e\u0433\u043e "
+                       "\u0441\u0430\u0442\u0430\u043d\u044b."),
     "arab": dict(source="quran.json", language="ARABIC", codepage="cp1256",
                  name="Arabic", author="Uthmani script, The Noble Qur'an Encyclopedia",
                  refuge="\u0623\u0639\u0648\u0630 \u0628\u0627\u0644\u0644\u0647 \u0645\u0646 "
                         "\u0627\u0644\u0634\u064a\u0637\u0627\u0646 \u0627\u0644\u0631\u062c\u064a\u0645"),
 }
+
+LABEL = re.compile(r"\[(\d+)\.(\d+)\]")
+VERSE_COUNTS = []   # of each chapter, from the Arabic text
 
 # Chapter 9 opens without the invocation; its heading line is the seeking of
 # refuge that is recited there instead.
@@ -76,9 +110,22 @@ def arabic_plain(text):
     return " ".join("".join(out).split())
 
 
-def verse_plain(text):
-    """Latin verse text -> text that cannot be read as grammar."""
-    text = unicodedata.normalize("NFC", text)
+def fold_to_codepage(text, codepage):
+    """Drops the marks of letters the code page lacks (a-macron -> a)."""
+    out = []
+    for ch in text:
+        try:
+            ch.encode(codepage)
+            out.append(ch)
+        except UnicodeEncodeError:
+            out.append("".join(c for c in unicodedata.normalize("NFD", ch)
+                               if not unicodedata.combining(c)))
+    return "".join(out)
+
+
+def verse_plain(text, codepage):
+    """Latin or Cyrillic verse text -> text that cannot be read as grammar."""
+    text = fold_to_codepage(unicodedata.normalize("NFC", text), codepage)
     text = text.replace("[", "\u2039").replace("]", "\u203A").replace("-", "\u2013")
     return " ".join(text.split())
 
@@ -98,7 +145,7 @@ def encode(text, codepage, where):
 
 def introduction(cfg):
     lines = [
-        f"The Holy Qur'an in {cfg['name']}",
+        cfg.get("own_title", f"The Holy Qur'an in {cfg['name']}"),
         "",
         "This file holds the whole text of the",
         f"Qur'an in {cfg['name']}: 114 chapters,",
@@ -123,13 +170,15 @@ def build_lines(cfg, chapters):
     arabic = cfg["language"] == "ARABIC"
     lines = [NOTICE, TITLE + cfg["language"]] + introduction(cfg)
     invocation_source = chapters[0]["verses"][0]["text" if arabic else "translation"]
-    invocation = arabic_plain(invocation_source) if arabic else " ".join(invocation_source.split())
+    invocation = (arabic_plain(invocation_source) if arabic
+                  else fold_to_codepage(" ".join(invocation_source.split()), cfg["codepage"]))
     for ch in chapters:
         number = ch["id"]
         if arabic:
             lines.append(f"@{ch['name']} - {number} - {ch['total_verses']}")
         else:
-            lines.append(f"@{ch['translation']} - {ch['transliteration']}")
+            title = fold_to_codepage(unicodedata.normalize("NFC", ch["translation"]), cfg["codepage"])
+            lines.append(f"@{title} - {ch['transliteration']}")
         lines.append(cfg["refuge"] if number == NO_INVOCATION_CHAPTER else invocation)
         for v in ch["verses"]:
             where = f"{cfg['language']} {number}:{v['id']}"
@@ -138,11 +187,29 @@ def build_lines(cfg, chapters):
                 check_body_line(body, where)
                 lines.append(body)
             else:
-                body = f"[{number}.{v['id']}] {verse_plain(v['translation'])}"
+                body = f"[{number}.{v['id']}] {verse_plain(v['translation'], cfg['codepage'])}"
                 check_body_line(body, where)
                 lines.extend(textwrap.wrap(body, width=76, break_on_hyphens=False,
                                            break_long_words=False))
     return lines
+
+
+def check_grammar(lines, cfg, prefix):
+    """The file as the reader will read it: 114 chapter marks, and the 6236
+    verse labels (or, in Arabic, verse lines) in order."""
+    marks = [i for i, l in enumerate(lines) if l.startswith("@")]
+    if len(marks) != 115:   # the title line and 114 chapters
+        sys.exit(f"{prefix}: {len(marks) - 1} chapter marks, expected 114")
+    if any("@" in l[1:] or "*" in l for l in lines[2:]):
+        sys.exit(f"{prefix}: a chapter mark inside a line")
+    labels = []
+    for l in lines[marks[1]:]:
+        for m in LABEL.finditer(l):
+            labels.append((int(m.group(1)), int(m.group(2))))
+    expected = [(c, v) for c, count in enumerate(VERSE_COUNTS, 1) for v in range(1, count + 1)]
+    if labels != expected:
+        first = next((i for i, (a, b) in enumerate(zip(labels, expected)) if a != b), min(len(labels), len(expected)))
+        sys.exit(f"{prefix}: {len(labels)} verse labels, first out of order at {first}")
 
 
 def write_translation(prefix, cfg, source_dir, out_dir):
@@ -150,7 +217,10 @@ def write_translation(prefix, cfg, source_dir, out_dir):
         chapters = json.load(f)
     if len(chapters) != 114:
         sys.exit(f"{cfg['source']}: expected 114 chapters, found {len(chapters)}")
+    if [len(ch["verses"]) for ch in chapters] != VERSE_COUNTS:
+        sys.exit(f"{cfg['source']}: the verse counts differ from the Arabic text's")
     lines = build_lines(cfg, chapters)
+    check_grammar(lines, cfg, prefix)
     data = b"".join(encode(l, cfg["codepage"], f"{prefix} line {i + 1}") + b"\r\n"
                     for i, l in enumerate(lines))
     plain = os.path.join(out_dir, f"{prefix}text.txt")
@@ -167,11 +237,16 @@ def write_translation(prefix, cfg, source_dir, out_dir):
 
 
 def main():
+    global VERSE_COUNTS
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--source", required=True, help="quran-json dist folder")
     ap.add_argument("--out", required=True, help="output folder (qtext)")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
+    with open(os.path.join(args.source, "quran.json"), encoding="utf-8") as f:
+        VERSE_COUNTS = [ch["total_verses"] for ch in json.load(f)]
+    if len(VERSE_COUNTS) != 114 or sum(VERSE_COUNTS) != 6236:
+        sys.exit("quran.json: expected 114 chapters and 6236 verses")
     for prefix, cfg in LANGUAGES.items():
         size, packed = write_translation(prefix, cfg, args.source, args.out)
         print(f"{prefix}text.tx_: {size} bytes of text, {packed} compressed")
