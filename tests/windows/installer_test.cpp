@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "extraction.h"
+#include "gzip_stream.h"
+#include "payload_archive.h"
 #include "reader_folder.h"
 #include "window_driver.h"
 
@@ -196,6 +199,80 @@ TEST(Installer, InstallsRegistersLinksAndTheReaderStarts) {
         if (ask) AnswerBox(ask, IDNO);
     }
     StopProgram(&reader);
+
+    // Removed again with the installed uninstaller: the files, shortcuts and
+    // keys go; a file of the user's stays with its folder.
+    std::string userFile = std::string(kProgramFolder) + "\\my notes.txt";
+    std::ofstream(userFile) << "mine";
+    DrivenProgram remover;
+    ASSERT_TRUE(StartProgram(std::string(kProgramFolder) + "\\uninstall.exe", "C:\\", &remover));
+    HWND ask = WaitForWindow("#32770", "Vellora - Uninstall", 20000, &remover);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(MessageBoxText(ask), "Are you sure you want to remove Vellora software?");
+    AnswerBox(ask, IDYES);
+    HWND done = 0;
+    for (int i = 0; i < 300 && !done; i++, Sleep(100)) {
+        HWND shown = WaitForWindow("#32770", "Vellora - Uninstall", 0, &remover);
+        if (shown && shown != ask) done = shown;
+    }
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(MessageBoxText(done), "Vellora software was successfully removed from your computer");
+    AnswerBox(done);
+    WaitForExit(&remover, 20000);
+    StopProgram(&remover);
+    for (const std::string& name : names) {
+        if (name == "uninstall.exe") continue;   // a running program cannot remove itself
+        EXPECT_FALSE(std::filesystem::exists(std::string(kProgramFolder) + "\\" + name)) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::string(kProgramFolder) + "\\qtext"));
+    EXPECT_FALSE(std::filesystem::exists(group + "\\Vellora.lnk"));
+    EXPECT_EQ(RegistryText(uninstall, "Progdir"), "<no key>");
+    EXPECT_EQ(RegistryText(appPaths, "Path"), "<no key>");
+    EXPECT_EQ(ReadAll(userFile), "mine");
+}
+
+// The machine field of a PE file's header: 0x14C for 32-bit x86, 0x8664 for x64.
+int PeMachine(const std::string& bytes) {
+    if (bytes.size() < 0x40 || bytes.compare(0, 2, "MZ") != 0) return -1;
+    uint32_t at = *(const uint32_t*)(bytes.data() + 0x3C);
+    if (at + 6 > bytes.size() || bytes.compare(at, 4, std::string("PE\0\0", 4)) != 0) return -1;
+    return *(const uint16_t*)(bytes.data() + at + 4);
+}
+
+// The 32-bit installer carries the 32-bit programs: its payload resource,
+// read back as data, unpacks to the twenty-five files of the 32-bit folder.
+TEST(Installer, TheThirtyTwoBitInstallerCarriesTheThirtyTwoBitFiles) {
+    EXPECT_EQ(PeMachine(ReadAll(VELLORA_SETUP32_EXE)), 0x14C);
+    HMODULE setup32 = LoadLibraryExA(VELLORA_SETUP32_EXE, 0, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(setup32, nullptr);
+    HRSRC found = FindResourceA(setup32, MAKEINTRESOURCEA(15734), MAKEINTRESOURCEA(10));
+    ASSERT_NE(found, nullptr);
+    std::string stream((const char*)LockResource(LoadResource(setup32, found)), SizeofResource(setup32, found));
+    FreeLibrary(setup32);
+
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    std::string gz = std::string(temp) + "payload32.gz", dat = std::string(temp) + "payload32.dat";
+    std::ofstream(gz, std::ios::binary) << stream;
+    std::string message;
+    ASSERT_TRUE(DecompressGzipFile(gz, dat, &message)) << message;
+    std::string archive = ReadAll(dat);
+    DeleteFileA(gz.c_str());
+    DeleteFileA(dat.c_str());
+    std::vector<ArchiveEntry> entries;
+    ASSERT_EQ(ReadArchive(archive, &entries), kArchiveOk);
+    std::vector<std::string> names = PayloadNames();
+    ASSERT_EQ(entries.size(), names.size());
+    for (size_t i = 0; i < entries.size(); i++) {
+        EXPECT_EQ(entries[i].name, names[i]);
+        std::string bytes = archive.substr(entries[i].offset, entries[i].size);
+        EXPECT_EQ(bytes, ReadAll(std::string(VELLORA_PROGRAM32_DIR) + "\\" + names[i])) << names[i];
+        size_t dot = names[i].rfind('.');
+        std::string kind = dot == std::string::npos ? "" : names[i].substr(dot);
+        if (kind == ".exe" || kind == ".dll") {
+            EXPECT_EQ(PeMachine(bytes), 0x14C) << names[i];
+        }
+    }
 }
 
 TEST(Installer, CancelDuringTheCopyLeavesNoTemporaryFiles) {
