@@ -8,6 +8,7 @@ VELLORA_PACKAGES=(
   wine wine64 xvfb xauth imagemagick sox espeak-ng lame xdotool x11-utils
   dpkg-dev mpg123 twolame
   fonts-dejavu-core fonts-liberation fonts-wine tesseract-ocr tesseract-ocr-eng tesseract-ocr-ara
+  ghostscript
 )
 
 ensure_packages() {
