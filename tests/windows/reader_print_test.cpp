@@ -142,11 +142,11 @@ std::vector<Sheet> ReadOutput(const std::string& name, int dpi) {
 // pixels), or -1: read with tesseract told to expect one line of digits.
 int PageNumberAt(const Sheet& sheet, int x, int y, int width, int height) {
     char geometry[64];
-    snprintf(geometry, sizeof geometry, "%dx%d+%d+%d", width * 110 / 396, height * 30 / 516, x + width * 150 / 396,
-             y + height * 482 / 516);
+    snprintf(geometry, sizeof geometry, "%dx%d+%d+%d", width * 110 / 396, height * 18 / 516, x + width * 150 / 396,
+             y + height * 486 / 516);
     std::string region = sheet.file + ".number.png", base = sheet.file + ".number";
     if (RunUnixCommand("/usr/bin/convert " + sheet.file + " -crop " + geometry +
-                           " +repage -resize 300% -colorspace Gray -threshold 60% " + region,
+                           " +repage -resize 300% -colorspace Gray " + region,
                        30000) != 0 ||
         RunUnixCommand("/usr/bin/tesseract " + region + " " + base +
                            " --psm 7 -c tessedit_char_whitelist=0123456789- 2>/dev/null",
