@@ -132,8 +132,17 @@ std::vector<SheetSide> LayOutSides(const PageRange& range, const SlotGrid& grid,
     return sides;
 }
 
-std::vector<SheetSide> WithCopies(const std::vector<SheetSide>& sides, int copies, bool collate, bool doubleSide) {
+std::vector<SheetSide> WithCopies(const std::vector<SheetSide>& job, int copies, bool collate, bool doubleSide) {
     if (copies < 1) copies = 1;
+    std::vector<SheetSide> sides = job;
+    // An empty back ends the last sheet, so that the next copy starts on a
+    // front of its own.
+    if (copies > 1 && doubleSide && sides.size() % 2 != 0) {
+        SheetSide back = sides.back();
+        back.pages.assign(back.pages.size(), kEmptySlot);
+        back.back = true;
+        sides.push_back(back);
+    }
     std::vector<SheetSide> out;
     if (collate) {
         for (int c = 0; c < copies; c++) out.insert(out.end(), sides.begin(), sides.end());

@@ -73,7 +73,8 @@ bool OrdersBacks(bool severalPerSide, bool doubleSide, const SlotGrid& grid);
 
 // The sides as sent for copies: a sheet is a front with its back when the
 // printer prints both sides, else one side. Collated copies repeat the whole
-// job, uncollated ones each sheet.
+// job, uncollated ones each sheet; on both sides an odd job gets an empty
+// last back when copies follow it.
 std::vector<SheetSide> WithCopies(const std::vector<SheetSide>& sides, int copies, bool collate, bool doubleSide);
 
 // The page setup dialog's figures.

@@ -202,23 +202,30 @@ std::vector<int> FirstPages(const std::vector<SheetSide>& sides) {
 
 TEST(PrintLayout, CopiesRepeatAndNeverContinue) {
     SlotGrid one = LayOutSlots({0, 0, 2550, 3300}, 2550, 3300, false);
-    std::vector<SheetSide> sides = LayOutSides({2, 4, 0, false, 0}, one, false);
+    std::vector<SheetSide> two = LayOutSides({2, 4, 0, false, 0}, one, false);
+    std::vector<SheetSide> three = LayOutSides({2, 5, 0, false, 0}, one, false);
     struct Case {
+        const std::vector<SheetSide>& sides;
         int copies;
         bool collate, doubleSide;
         std::vector<int> pages;
     } cases[] = {
-        {2, true, false, {2, 3, 2, 3}},
-        {2, false, false, {2, 2, 3, 3}},
-        {1, false, false, {2, 3}},
-        {0, true, false, {2, 3}},
-        {3, true, false, {2, 3, 2, 3, 2, 3}},
-        // Printed on both sides, a sheet carries two sides.
-        {2, false, true, {2, 3, 2, 3}},
+        {two, 2, true, false, {2, 3, 2, 3}},
+        {two, 2, false, false, {2, 2, 3, 3}},
+        {two, 1, false, false, {2, 3}},
+        {two, 0, true, false, {2, 3}},
+        {two, 3, true, false, {2, 3, 2, 3, 2, 3}},
+        {three, 2, false, false, {2, 2, 3, 3, 4, 4}},
+        // Printed on both sides, a sheet carries two sides; a copy never
+        // starts on the back of the one before.
+        {two, 2, false, true, {2, 3, 2, 3}},
+        {three, 2, true, true, {2, 3, 4, -1, 2, 3, 4, -1}},
+        {three, 2, false, true, {2, 3, 2, 3, 4, -1, 4, -1}},
+        {three, 1, true, true, {2, 3, 4}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FirstPages(WithCopies(sides, c.copies, c.collate, c.doubleSide)), c.pages)
-            << c.copies << " " << c.collate << " " << c.doubleSide;
+        EXPECT_EQ(FirstPages(WithCopies(c.sides, c.copies, c.collate, c.doubleSide)), c.pages)
+            << c.sides.size() << " sides, " << c.copies << " " << c.collate << " " << c.doubleSide;
     std::vector<SheetSide> single = LayOutSides({0, 1, 0, true, 6}, one, false);
     EXPECT_EQ(FirstPages(WithCopies(single, 3, false, false)), (std::vector<int>{6, 6, 6}));
 }

@@ -8,6 +8,8 @@
 #include <winspool.h>
 
 #include <ctype.h>
+#include <limits.h>
+#include <math.h>
 #include <stdio.h>
 
 #include <filesystem>
@@ -17,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "book_on_screen.h"
+#include "file_printer.h"
 #include "reader_folder.h"
 #include "window_driver.h"
 
@@ -26,70 +30,25 @@ enum {
     kPageSetup = 50005, kPrint = 50006,
     kAll = 112, kChapter = 113, kRightPage = 114, kLeftPage = 116, kMultiply = 121, kOneBit = 130, kTwentyFourBit = 131,
     kCustom = 103, kComputeSize = 101, kLeftMargin = 104, kTopMargin = 105, kRightMargin = 106, kBottomMargin = 107,
-    kPrintPages = 126,
+    kPrintPages = 126, kAbortStatus = 500, kUnderlineCursor = 50410,
     kCopiesField = 1154, kCollateBox = 1041,   // the system print dialog's
 };
 const char kPrinter[] = "Vellora Test Printer";
 const char kSetupCaption[] = "Vellora - Page Setup / Print";
 
-// A US Letter colour PostScript printer at 300 dpi that prints both sides
-// (short edge) by default.
-const char kPpd[] =
-    "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
-    "*LanguageEncoding: ISOLatin1\n*PCFileName: \"VELTEST.PPD\"\n*Manufacturer: \"Vellora\"\n*Product: \"(Test)\"\n"
-    "*ModelName: \"Vellora Test\"\n*ShortNickName: \"Vellora Test\"\n*NickName: \"Vellora Test\"\n"
-    "*PSVersion: \"(3010) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: True\n*DefaultColorSpace: RGB\n"
-    "*FileSystem: False\n*Throughput: \"1\"\n*TTRasterizer: Type42\n*DefaultResolution: 300dpi\n"
-    "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n*DefaultPageSize: Letter\n"
-    "*PageSize Letter/US Letter: \"<</PageSize[612 792]/ImagingBBox null>>setpagedevice\"\n*CloseUI: *PageSize\n"
-    "*OpenUI *PageRegion: PickOne\n*OrderDependency: 10 AnySetup *PageRegion\n*DefaultPageRegion: Letter\n"
-    "*PageRegion Letter/US Letter: \"<</PageSize[612 792]/ImagingBBox null>>setpagedevice\"\n*CloseUI: *PageRegion\n"
-    "*DefaultImageableArea: Letter\n*ImageableArea Letter/US Letter: \"0 0 612 792\"\n"
-    "*DefaultPaperDimension: Letter\n*PaperDimension Letter/US Letter: \"612 792\"\n"
-    "*OpenUI *Duplex/2-Sided Printing: PickOne\n*OrderDependency: 10 AnySetup *Duplex\n*DefaultDuplex: DuplexTumble\n"
-    "*Duplex None/Off: \"<</Duplex false>>setpagedevice\"\n"
-    "*Duplex DuplexNoTumble/Long Edge: \"<</Duplex true/Tumble false>>setpagedevice\"\n"
-    "*Duplex DuplexTumble/Short Edge: \"<</Duplex true/Tumble true>>setpagedevice\"\n*CloseUI: *Duplex\n"
-    "*DefaultFont: Courier\n*Font Courier: Standard \"(002.004S)\" Standard ROM\n";
-
 std::string OutputFile() { return UnixOutput("printed.ps"); }
 
+const char kOneSidePrinter[] = "Vellora Test Printer 1";
+
 void RemoveTestPrinter() {
-    HANDLE printer;
-    PRINTER_DEFAULTSA access = {nullptr, nullptr, PRINTER_ALL_ACCESS};
-    if (OpenPrinterA((char*)kPrinter, &printer, &access)) {
-        DeletePrinter(printer);
-        ClosePrinter(printer);
-    }
+    RemoveFilePrinter(kPrinter);
+    RemoveFilePrinter(kOneSidePrinter);
 }
 
-// The printer, writing to OutputFile(), as the default printer.
-bool InstallTestPrinter() {
+// The default printer, writing to OutputFile(); both sides unless told.
+bool InstallTestPrinter(bool bothSides = true) {
     RemoveTestPrinter();
-    char folder[MAX_PATH];
-    DWORD needed;
-    if (!GetPrinterDriverDirectoryA(nullptr, nullptr, 1, (BYTE*)folder, sizeof folder, &needed)) return false;
-    std::string ppd = std::string(folder) + "\\veltest.ppd";
-    std::ofstream(ppd, std::ios::binary) << kPpd;
-    DRIVER_INFO_3A driver = {};
-    driver.cVersion = 3;
-    driver.pName = (char*)kPrinter;
-    driver.pDriverPath = (char*)"wineps.drv";
-    driver.pConfigFile = (char*)"wineps.drv";
-    driver.pDataFile = (char*)ppd.c_str();
-    if (!AddPrinterDriverExA(nullptr, 3, (BYTE*)&driver, APD_COPY_NEW_FILES)) return false;
-    std::string port = OutputFile();
-    PRINTER_INFO_2A info = {};
-    info.pPrinterName = (char*)kPrinter;
-    info.pDriverName = (char*)kPrinter;
-    info.pPortName = (char*)port.c_str();
-    info.pPrintProcessor = (char*)"WinPrint";
-    info.pDatatype = (char*)"RAW";
-    info.Attributes = PRINTER_ATTRIBUTE_LOCAL;
-    HANDLE printer = AddPrinterA(nullptr, 2, (BYTE*)&info);
-    if (!printer) return false;
-    ClosePrinter(printer);
-    return SetDefaultPrinterA(kPrinter);
+    return InstallFilePrinter(bothSides ? kPrinter : kOneSidePrinter, OutputFile(), bothSides);
 }
 
 // A printed sheet side as ghostscript draws it.
@@ -138,25 +97,92 @@ std::vector<Sheet> ReadOutput(const std::string& name, int dpi) {
     return sheets;
 }
 
-// The number in "-- n --" under a page printed into the slot (in the sheet's
-// pixels), or -1: read with tesseract told to expect one line of digits.
-int PageNumberAt(const Sheet& sheet, int x, int y, int width, int height) {
-    char geometry[64];
-    snprintf(geometry, sizeof geometry, "%dx%d+%d+%d", width * 110 / 396, height * 18 / 516, x + width * 150 / 396,
-             y + height * 486 / 516);
-    std::string region = sheet.file + ".number.png", base = sheet.file + ".number";
-    if (RunUnixCommand("/usr/bin/convert " + sheet.file + " -crop " + geometry +
-                           " +repage -resize 300% -colorspace Gray " + region,
-                       30000) != 0 ||
-        RunUnixCommand("/usr/bin/tesseract " + region + " " + base +
-                           " --psm 7 -c tessedit_char_whitelist=0123456789- 2>/dev/null",
-                       60000) != 0)
-        return -1;
-    std::ifstream in(WindowsPathOfUnix(base + ".txt"));
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    for (size_t i = 0; i < text.size(); i++)
-        if (isdigit((unsigned char)text[i])) return atoi(text.c_str() + i);
-    return -1;
+// The page number "-- n --" of a page printed into a slot, read by drawing
+// every candidate with the reader's page number font and keeping the one
+// whose ink matches the printed pixels at the number's place (each page
+// pixel sampled at its middle); -1 when none matches well. The glyphs are
+// too small for OCR to tell 3 from 5 reliably.
+const int kPageWidth = 396, kPageHeight = 516;
+const int kNumberX = 28 + 155, kNumberY = 29 + 460;   // text origin + number offset
+const int kNumberBoxWidth = 96, kLastCandidate = 3199;
+
+struct NumberMasks {
+    int rows = 0;
+    std::vector<std::vector<bool>> ink;   // per candidate, rows x kNumberBoxWidth
+};
+
+const NumberMasks& CandidateMasks() {
+    static NumberMasks masks;
+    if (!masks.ink.empty()) return masks;
+    HFONT font = CreateFontA(15, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kNumberBoxWidth;
+    info.bmiHeader.biHeight = -20;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap), oldFont = SelectObject(dc, font);
+    TEXTMETRICA metrics;
+    GetTextMetricsA(dc, &metrics);
+    masks.rows = metrics.tmAscent < 20 ? metrics.tmAscent : 20;   // digits and dashes stand on the baseline
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    RECT all = {0, 0, kNumberBoxWidth, 20};
+    for (int n = 0; n <= kLastCandidate; n++) {
+        FillRect(dc, &all, (HBRUSH)GetStockObject(WHITE_BRUSH));
+        char text[32];
+        int length = snprintf(text, sizeof text, "-- %d --", n);
+        TextOutA(dc, 0, 0, text, length);
+        GdiFlush();
+        std::vector<bool> mask((size_t)masks.rows * kNumberBoxWidth);
+        for (int i = 0; i < (int)mask.size(); i++) {
+            const unsigned char* p = (const unsigned char*)bits + i * 4;
+            mask[i] = p[0] + p[1] + p[2] < 3 * 128;
+        }
+        masks.ink.push_back(std::move(mask));
+    }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return masks;
+}
+
+// The slot is given in the sheet's pixels, exactly: a stroke of the number
+// may be only one or two sheet pixels wide.
+int PageNumberAt(const Sheet& sheet, double x, double y, double width, double height) {
+    const NumberMasks& masks = CandidateMasks();
+    std::vector<bool> printed((size_t)masks.rows * kNumberBoxWidth);
+    for (int r = 0; r < masks.rows; r++)
+        for (int c = 0; c < kNumberBoxWidth; c++) {
+            int px = (int)floor(x + (kNumberX + c + 0.5) * width / kPageWidth);
+            int py = (int)floor(y + (kNumberY + r + 0.5) * height / kPageHeight);
+            if (px < 0 || py < 0 || px >= sheet.width || py >= sheet.height) return -1;
+            unsigned colour = sheet.At(px, py);
+            printed[(size_t)r * kNumberBoxWidth + c] = (colour >> 16 & 255) + (colour >> 8 & 255) + (colour & 255) < 3 * 128;
+        }
+    int best = -1, bestMisses = INT_MAX, secondMisses = INT_MAX, bestInk = 0;
+    for (int n = 0; n <= kLastCandidate; n++) {
+        const std::vector<bool>& mask = masks.ink[n];
+        int misses = 0, ink = 0;
+        for (size_t i = 0; i < mask.size(); i++) {
+            misses += mask[i] != printed[i];
+            ink += mask[i];
+        }
+        if (misses < bestMisses) {
+            secondMisses = bestMisses;
+            best = n, bestMisses = misses, bestInk = ink;
+        } else if (misses < secondMisses) {
+            secondMisses = misses;
+        }
+    }
+    // A clear winner that covers most of its own ink.
+    if (bestMisses * 5 > bestInk || secondMisses == bestMisses) return -1;
+    return best;
 }
 
 std::set<std::string> Words(const std::string& text) {
@@ -211,7 +237,9 @@ protected:
         Sleep(300);
         if (copies != 1) {
             SetControlText(dialog, kCopiesField, std::to_string(copies));
-            SendDlgItemMessageA(dialog, kCollateBox, BM_SETCHECK, collate ? BST_CHECKED : BST_UNCHECKED, 0);
+            // Clicked as a user does, so that the dialog hears of it.
+            if ((SendDlgItemMessageA(dialog, kCollateBox, BM_GETCHECK, 0, 0) == BST_CHECKED) != collate)
+                SendDlgItemMessageA(dialog, kCollateBox, BM_CLICK, 0, 0);
         }
         AnswerBox(dialog, IDOK);
         return WaitForOutput(main);
@@ -308,7 +336,7 @@ TEST_F(ReaderPrint, RightPageInColourAndInBlackAndWhite) {
 
 // The numbers of the pages on one side, slot by slot, for a grid of
 // columns x rows equal pictures from the sheet's corner.
-std::vector<int> NumbersOnSide(const Sheet& sheet, int columns, int rows, int pictureWidth, int pictureHeight) {
+std::vector<int> NumbersOnSide(const Sheet& sheet, int columns, int rows, double pictureWidth, double pictureHeight) {
     std::vector<int> numbers;
     for (int r = 0; r < rows; r++)
         for (int c = 0; c < columns; c++)
@@ -346,12 +374,16 @@ TEST_F(ReaderPrint, CurrentChapterFourASideBothSidesAndOnePerSheet) {
     // 950 x 1238 printer pixels at 300 dpi per picture.
     std::vector<Sheet> sheets = ReadOutput("four", 200);
     ASSERT_EQ(sheets.size(), 2u);
-    int w = 950 * 200 / 300, h = 1238 * 200 / 300;
+    double w = 950 * 200 / 300.0, h = 1238 * 200 / 300.0;
     const int f = kChapter89;
     EXPECT_EQ(NumbersOnSide(sheets[0], 2, 2, w, h), (std::vector<int>{f, f + 2, f + 4, f + 6}));
     EXPECT_EQ(NumbersOnSide(sheets[1], 2, 2, w, h), (std::vector<int>{f + 3, f + 1, f + 7, f + 5}));
 
     GoToPage(main, kChapter93);
+    // The lines of the open right page, for clicks after printing.
+    RECT rightText = PageTextArea(main, true);
+    std::vector<TextBand> bands = TextBands(rightText);
+    ASSERT_GE(bands.size(), 12u);
     setup = OpenSetup(main);
     ASSERT_NE(setup, nullptr);
     SetCheck(setup, kMultiply, false);
@@ -364,12 +396,28 @@ TEST_F(ReaderPrint, CurrentChapterFourASideBothSidesAndOnePerSheet) {
     ASSERT_EQ(sheets.size(), 4u);
     for (int i = 0; i < 4; i++)
         EXPECT_EQ(PageNumberAt(sheets[i], 0, 0, sheets[i].width, sheets[i].height), kChapter93 + i) << i;
+
+    // Printing, last of the chapter's short end page, leaves the line
+    // positions of the open spread alone: a click on the right page still
+    // marks the line under the mouse, down to its last line.
+    PostCommand(main, kUnderlineCursor);
+    Sleep(300);
+    for (int band : {4, (int)bands.size() - 2}) {
+        POINT at = {rightText.left + 120, bands[band].Middle()};
+        ScreenToClient(main, &at);
+        ClickAt(main, at.x, at.y);
+        Sleep(400);
+        EXPECT_GT(CountInBand(rightText, bands[band], IsBlue), 30) << "band " << band;
+        for (int neighbour : {band - 1, band + 1})
+            EXPECT_EQ(CountInBand(rightText, bands[neighbour], IsBlue), 0) << "band " << neighbour;
+    }
 }
 
-// Two collated copies repeat the range in order; uncollated ones repeat
-// each sheet.
-TEST_F(ReaderPrint, CopiesRepeatTheRange) {
-    ASSERT_TRUE(InstallTestPrinter());
+// On a printer that prints one side, two collated copies repeat the range
+// in order; uncollated ones repeat each sheet. Then Cancel in the abort
+// dialog of a whole-book job: the job stops and nothing more is sent.
+TEST_F(ReaderPrint, CopiesRepeatTheRangeAndCancelStopsTheJob) {
+    ASSERT_TRUE(InstallTestPrinter(false));
     ReaderFolder folder("vellora-print-copies");
     HWND main = Start(folder, kChapter113);
     ASSERT_NE(main, nullptr);
@@ -394,6 +442,41 @@ TEST_F(ReaderPrint, CopiesRepeatTheRange) {
         for (const Sheet& sheet : sheets) pages.push_back(PageNumberAt(sheet, 0, 0, sheet.width, sheet.height));
         EXPECT_EQ(pages, c.pages) << "collate " << c.collate;
     }
+
+    setup = OpenSetup(main);
+    ASSERT_NE(setup, nullptr);
+    Click(setup, kAll);
+    CloseSetup(setup);
+    std::filesystem::remove(WindowsPathOfUnix(OutputFile()));
+    PostCommand(main, kPrint);
+    HWND dialog = WaitForWindow("#32770", "Print", 15000, &run.program);
+    ASSERT_NE(dialog, nullptr);
+    Sleep(300);
+    AnswerBox(dialog, IDOK);
+    HWND abort = WaitForWindow(kReaderDialogClass, "Vellora - Print", 15000, &run.program);
+    ASSERT_NE(abort, nullptr);
+    EXPECT_EQ(ControlText(abort, kAbortStatus).rfind("Page: ", 0), 0u) << ControlText(abort, kAbortStatus);
+    EXPECT_FALSE(IsWindowEnabled(main));
+    PostMessageA(abort, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), (LPARAM)GetDlgItem(abort, IDCANCEL));
+    for (int waited = 0; waited < 20000 && (IsWindow(abort) || !IsWindowEnabled(main)); waited += 100) Sleep(100);
+    EXPECT_FALSE(IsWindow(abort));
+    EXPECT_TRUE(IsWindowEnabled(main));
+    EXPECT_EQ(WaitForMessageBox(run.program, nullptr, 1000), nullptr) << "a cancelled job says nothing";
+    // Whatever reached the file stays as it was, far short of the book.
+    std::string file = WindowsPathOfUnix(OutputFile());
+    auto printedPages = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        int pages = 0;
+        for (size_t at = text.find("%%Page:"); at != std::string::npos; at = text.find("%%Page:", at + 1)) pages++;
+        return std::make_pair(text.size(), pages);
+    };
+    auto sent = printedPages();
+    Sleep(2000);
+    EXPECT_EQ(printedPages(), sent);
+    EXPECT_LT(sent.second, 20);
+    DWORD_PTR answer = 0;
+    EXPECT_NE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer), 0);
 }
 
 // Without a printer both commands say so, and the reader goes on.
