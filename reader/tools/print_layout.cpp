@@ -156,6 +156,16 @@ std::vector<SheetSide> WithCopies(const std::vector<SheetSide>& job, int copies,
     return out;
 }
 
+CopyRequest RequestedCopies(int dialogCopies, bool dialogCollate, bool modeHasCopies, int modeCopies,
+                            bool modeHasCollate, bool modeCollate) {
+    CopyRequest r = {dialogCopies > 0 ? dialogCopies : 1, dialogCollate};
+    if (modeHasCopies && modeCopies > 1) {
+        if (modeCopies > r.copies) r.copies = modeCopies;
+        r.collate = modeHasCollate && modeCollate;
+    }
+    return r;
+}
+
 int ZoomDivisor(int level) {
     if (level < 0) level = 0;
     if (level >= kZoomLevels) level = kZoomLevels - 1;

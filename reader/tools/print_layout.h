@@ -77,6 +77,16 @@ bool OrdersBacks(bool severalPerSide, bool doubleSide, const SlotGrid& grid);
 // last back when copies follow it.
 std::vector<SheetSide> WithCopies(const std::vector<SheetSide>& sides, int copies, bool collate, bool doubleSide);
 
+// The copies and collation the print dialog asked for: its own count and
+// collate flag, unless it left several copies to the driver in the printer
+// settings, whose collation then goes with them.
+struct CopyRequest {
+    int copies;
+    bool collate;
+};
+CopyRequest RequestedCopies(int dialogCopies, bool dialogCollate, bool modeHasCopies, int modeCopies,
+                            bool modeHasCollate, bool modeCollate);
+
 // The page setup dialog's figures.
 int ZoomDivisor(int level);                       // 12 at level 0 ... 1 at level 11
 std::string ZoomText(int level);                  // "Zoom: 1 x 12" ... "Zoom: 1 x 2", "Zoom: 1 x 1"

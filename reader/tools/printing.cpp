@@ -195,22 +195,21 @@ bool PrintSide(HDC dc, const Layout& layout, const SheetSide& side) {
 
 // Copies asked for in the dialog: the job repeats them itself, so the
 // device is told to print one.
-void TakeCopies(HDC* dc, const PRINTDLGA& dialog, int* copies, bool* collate) {
-    *copies = dialog.nCopies > 0 ? dialog.nCopies : 1;
-    *collate = (dialog.Flags & PD_COLLATE) != 0;
+CopyRequest TakeCopies(HDC dc, const PRINTDLGA& dialog) {
+    bool collate = (dialog.Flags & PD_COLLATE) != 0;
     DEVMODEA* mode = dialog.hDevMode ? (DEVMODEA*)GlobalLock(dialog.hDevMode) : 0;
-    if (!mode) return;
+    if (!mode) return RequestedCopies(dialog.nCopies, collate, false, 0, false, false);
+    CopyRequest request = RequestedCopies(dialog.nCopies, collate, (mode->dmFields & DM_COPIES) != 0, mode->dmCopies,
+                                          (mode->dmFields & DM_COLLATE) != 0, mode->dmCollate == DMCOLLATE_TRUE);
     if ((mode->dmFields & DM_COPIES) && mode->dmCopies > 1) {
-        // The dialog left the copies to the driver: its collation goes with them.
-        if (mode->dmCopies > *copies) *copies = mode->dmCopies;
-        *collate = (mode->dmFields & DM_COLLATE) && mode->dmCollate == DMCOLLATE_TRUE;
         mode->dmCopies = 1;
-        ResetDCA(*dc, mode);
+        ResetDCA(dc, mode);
     }
     GlobalUnlock(dialog.hDevMode);
+    return request;
 }
 
-void RunJob(HWND window, HDC dc, int copies, bool collate) {
+void RunJob(HWND window, HDC dc, const CopyRequest& copies) {
     DOCINFOA doc = {};
     doc.cbSize = sizeof doc;
     doc.lpszDocName = "Vellora(Qur'an) - Print";
@@ -233,7 +232,7 @@ void RunJob(HWND window, HDC dc, int copies, bool collate) {
     EnableWindow(window, FALSE);
 
     Layout layout = LayOut(MeasureContext(dc));
-    std::vector<SheetSide> sides = WithCopies(layout.sides, copies, collate, PrintSettings.doubleSide != 0);
+    std::vector<SheetSide> sides = WithCopies(layout.sides, copies.copies, copies.collate, PrintSettings.doubleSide != 0);
     bool ok = !sides.empty();
     for (size_t i = 0; i < sides.size() && ok && !Aborted; i++) ok = PrintSide(dc, layout, sides[i]);
     // A cancelled document is thrown away, not finished.
@@ -512,10 +511,7 @@ LRESULT OnPrintCommand(HWND window, int, int, LPARAM) {
     }
     PrintFlags = dialog.Flags | PD_RETURNDC;
     ReadPrinterModes();
-    HDC dc = dialog.hDC;
-    int copies;
-    bool collate;
-    TakeCopies(&dc, dialog, &copies, &collate);
-    RunJob(window, dc, copies, collate);
+    CopyRequest copies = TakeCopies(dialog.hDC, dialog);
+    RunJob(window, dialog.hDC, copies);
     return 0;
 }

@@ -230,6 +230,31 @@ TEST(PrintLayout, CopiesRepeatAndNeverContinue) {
     EXPECT_EQ(FirstPages(WithCopies(single, 3, false, false)), (std::vector<int>{6, 6, 6}));
 }
 
+TEST(PrintLayout, CopiesFromTheDialogOrThePrinterSettings) {
+    struct Case {
+        int dialogCopies;
+        bool dialogCollate, modeHasCopies;
+        int modeCopies;
+        bool modeHasCollate, modeCollate;
+        int copies;
+        bool collate;
+    } cases[] = {
+        {2, true, true, 1, true, false, 2, true},     // the dialog's own count and flag
+        {2, false, true, 1, true, true, 2, false},
+        {1, false, true, 3, true, true, 3, true},     // left to the driver: its collation
+        {1, true, true, 3, true, false, 3, false},
+        {1, true, true, 3, false, true, 3, false},    // no collation field: uncollated
+        {2, true, false, 5, true, false, 2, true},    // no copies field: the dialog's
+        {0, false, false, 0, false, false, 1, false},
+    };
+    for (const Case& c : cases) {
+        CopyRequest r = RequestedCopies(c.dialogCopies, c.dialogCollate, c.modeHasCopies, c.modeCopies, c.modeHasCollate,
+                                        c.modeCollate);
+        EXPECT_EQ(r.copies, c.copies) << c.dialogCopies << " " << c.modeCopies;
+        EXPECT_EQ(r.collate, c.collate) << c.dialogCopies << " " << c.modeCopies;
+    }
+}
+
 TEST(PrintLayout, SetupFigures) {
     EXPECT_EQ(ZoomText(0), "Zoom: 1 x 12");
     EXPECT_EQ(ZoomText(4), "Zoom: 1 x 8");

@@ -111,15 +111,17 @@ struct NumberMasks {
     std::vector<std::vector<bool>> ink;   // per candidate, rows x kNumberBoxWidth
 };
 
+// All candidates are drawn into one picture, one below the other.
 const NumberMasks& CandidateMasks() {
     static NumberMasks masks;
     if (!masks.ink.empty()) return masks;
+    const int candidates = kLastCandidate + 1, pitch = 20;
     HFONT font = CreateFontA(15, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
     HDC dc = CreateCompatibleDC(nullptr);
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = kNumberBoxWidth;
-    info.bmiHeader.biHeight = -20;
+    info.bmiHeader.biHeight = -candidates * pitch;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
@@ -127,21 +129,21 @@ const NumberMasks& CandidateMasks() {
     HGDIOBJ oldBitmap = SelectObject(dc, bitmap), oldFont = SelectObject(dc, font);
     TEXTMETRICA metrics;
     GetTextMetricsA(dc, &metrics);
-    masks.rows = metrics.tmAscent < 20 ? metrics.tmAscent : 20;   // digits and dashes stand on the baseline
+    masks.rows = metrics.tmAscent < pitch ? metrics.tmAscent : pitch;   // digits and dashes stand on the baseline
+    RECT all = {0, 0, kNumberBoxWidth, candidates * pitch};
+    FillRect(dc, &all, (HBRUSH)GetStockObject(WHITE_BRUSH));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
-    RECT all = {0, 0, kNumberBoxWidth, 20};
-    for (int n = 0; n <= kLastCandidate; n++) {
-        FillRect(dc, &all, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    for (int n = 0; n < candidates; n++) {
         char text[32];
         int length = snprintf(text, sizeof text, "-- %d --", n);
-        TextOutA(dc, 0, 0, text, length);
-        GdiFlush();
+        TextOutA(dc, 0, n * pitch, text, length);
+    }
+    GdiFlush();
+    for (int n = 0; n < candidates; n++) {
         std::vector<bool> mask((size_t)masks.rows * kNumberBoxWidth);
-        for (int i = 0; i < (int)mask.size(); i++) {
-            const unsigned char* p = (const unsigned char*)bits + i * 4;
-            mask[i] = p[0] + p[1] + p[2] < 3 * 128;
-        }
+        const unsigned char* top = (const unsigned char*)bits + (size_t)n * pitch * kNumberBoxWidth * 4;
+        for (size_t i = 0; i < mask.size(); i++) mask[i] = top[i * 4] + top[i * 4 + 1] + top[i * 4 + 2] < 3 * 128;
         masks.ink.push_back(std::move(mask));
     }
     SelectObject(dc, oldFont);
@@ -280,19 +282,20 @@ TEST_F(ReaderPrint, RightPageInColourAndInBlackAndWhite) {
     ReaderFolder folder("vellora-print-right");
     HWND main = Start(folder, 40);
     ASSERT_NE(main, nullptr);
-    // The words of the right page on the screen.
     std::string shot = UnixOutput("print-right-screen.png");
     ASSERT_TRUE(SaveXScreenshot(shot));
-    std::set<std::string> shown = Words(ReadTextInPicture(shot, 400, 40, 400, 480));
+    // The words of the upper half of the right page on the screen (half
+    // the page keeps the OCR short).
+    std::set<std::string> shown = Words(ReadTextInPicture(shot, 400, 40, 400, 240));
     ASSERT_GE(shown.size(), 8u);
 
     ASSERT_GT(Print(main), 0);
-    std::vector<Sheet> sheets = ReadOutput("right24", 200);
+    std::vector<Sheet> sheets = ReadOutput("right24", 100);
     ASSERT_EQ(sheets.size(), 1u);
     const Sheet& sheet = sheets[0];
     // Compute Size on letter paper: the page fills the sheet.
     EXPECT_EQ(PageNumberAt(sheet, 0, 0, sheet.width, sheet.height), 40);
-    std::set<std::string> printed = Words(ReadTextInPicture(sheet.file, 0, 0, sheet.width, sheet.height * 440 / 516));
+    std::set<std::string> printed = Words(ReadTextInPicture(sheet.file, 0, 0, sheet.width, sheet.height * 300 / 516));
     int common = 0;
     for (const std::string& w : shown) common += printed.count(w) ? 1 : 0;
     EXPECT_GE(common, (int)shown.size() / 2) << "printed words: " << printed.size();
@@ -310,7 +313,7 @@ TEST_F(ReaderPrint, RightPageInColourAndInBlackAndWhite) {
     Click(setup, kOneBit);
     CloseSetup(setup);
     ASSERT_GT(Print(main), 0);
-    sheets = ReadOutput("right1", 200);
+    sheets = ReadOutput("right1", 100);
     ASSERT_EQ(sheets.size(), 1u);
     int black = 0, other = 0;
     for (int y = 0; y < sheets[0].height; y++)
@@ -329,7 +332,7 @@ TEST_F(ReaderPrint, RightPageInColourAndInBlackAndWhite) {
     Click(setup, kLeftPage);
     CloseSetup(setup);
     ASSERT_GT(Print(main), 0);
-    sheets = ReadOutput("left1", 200);
+    sheets = ReadOutput("left1", 100);
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(PageNumberAt(sheets[0], 0, 0, sheets[0].width, sheets[0].height), 41);
 }
@@ -392,7 +395,7 @@ TEST_F(ReaderPrint, CurrentChapterFourASideBothSidesAndOnePerSheet) {
     EXPECT_EQ(ControlText(setup, kPrintPages), "4");
     CloseSetup(setup);
     ASSERT_GT(Print(main), 0);
-    sheets = ReadOutput("onesheet", 200);
+    sheets = ReadOutput("onesheet", 100);
     ASSERT_EQ(sheets.size(), 4u);
     for (int i = 0; i < 4; i++)
         EXPECT_EQ(PageNumberAt(sheets[i], 0, 0, sheets[i].width, sheets[i].height), kChapter93 + i) << i;
@@ -437,7 +440,7 @@ TEST_F(ReaderPrint, CopiesRepeatTheRangeAndCancelStopsTheJob) {
     };
     for (const Case& c : cases) {
         ASSERT_GT(Print(main, 2, c.collate), 0);
-        std::vector<Sheet> sheets = ReadOutput(c.collate ? "collated" : "uncollated", 200);
+        std::vector<Sheet> sheets = ReadOutput(c.collate ? "collated" : "uncollated", 100);
         std::vector<int> pages;
         for (const Sheet& sheet : sheets) pages.push_back(PageNumberAt(sheet, 0, 0, sheet.width, sheet.height));
         EXPECT_EQ(pages, c.pages) << "collate " << c.collate;
