@@ -477,7 +477,7 @@ TEST_F(ReaderPrint, CopiesRepeatTheRangeAndCancelStopsTheJob) {
     auto sent = printedPages();
     Sleep(2000);
     EXPECT_EQ(printedPages(), sent);
-    EXPECT_LT(sent.second, 20);
+    EXPECT_LT(sent.second, 20) << sent.first << " bytes";
     DWORD_PTR answer = 0;
     EXPECT_NE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer), 0);
 }
