@@ -8,6 +8,9 @@
 // Turn: one animation frame (background copy and squeezed page), beside the
 // same plain copy. Reload: ReloadBook in double mode after the text font
 // changed, beside expanding and reading the two files (and LoadBook alone).
+// Print: one page drawn for the printer, made 1-bit (or kept at 24 bits) and
+// stretched into the context of a Wine PostScript printer writing a file,
+// beside DrawSpread measured in the same loop.
 #include <windows.h>
 #include <psapi.h>
 #include <stdio.h>
@@ -26,11 +29,13 @@
 #include "bench_common.h"
 #include "book_loading.h"
 #include "book_text.h"
+#include "file_printer.h"
 #include "gdi_book_surface.h"
 #include "navigation.h"
 #include "page_picture.h"
 #include "page_turn_frames.h"
 #include "page_view.h"
+#include "printing.h"
 #include "settings.h"
 #include "text_fonts.h"
 
@@ -130,6 +135,46 @@ void PrepareSpread(const std::string& folder) {
     DrawFirstSpread();
 }
 
+const char kBenchPrinter[] = "Vellora Bench Printer";
+
+// PrintPageInto for a page of the open spread onto the whole paper, each
+// run on a page of its own, and DrawSpread between them.
+void MeasurePrintedPage(int bits, int runs) {
+    std::string output = (fs::temp_directory_path() / "vellora-bench-print.ps").string();
+    if (!InstallFilePrinter(kBenchPrinter, "FILE:", false)) MeasurementFailed("the file printer cannot be installed");
+    HDC dc = CreateDCA("WINSPOOL", kBenchPrinter, 0, 0);
+    if (!dc) MeasurementFailed("no device context for the file printer");
+    DOCINFOA doc = {};
+    doc.cbSize = sizeof doc;
+    doc.lpszDocName = "reader bench";
+    doc.lpszOutput = output.c_str();
+    if (StartDocA(dc, &doc) <= 0) MeasurementFailed("the print document cannot be started");
+    PrintRect paper = {0, 0, GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES)};
+    PrintSettings.bits = bits;
+    std::vector<double> printed, drawn;
+    for (int i = 0; i < runs; i++) {
+        double t0 = NowMs();
+        DrawSpread();
+        double t1 = NowMs();
+        if (StartPage(dc) <= 0) MeasurementFailed("the printer refused a page");
+        double t2 = NowMs();
+        if (!PrintPageInto(dc, CurrentPage, paper)) MeasurementFailed("a page could not be printed");
+        double t3 = NowMs();
+        if (EndPage(dc) <= 0) MeasurementFailed("the printer refused a page");
+        drawn.push_back(t1 - t0);
+        printed.push_back(t3 - t2);
+    }
+    if (EndDoc(dc) <= 0) MeasurementFailed("the print document cannot be ended");
+    DeleteDC(dc);
+    RemoveFilePrinter(kBenchPrinter);
+    fs::remove(output);
+    Figure page = Summary(printed), spread = Summary(drawn);
+    printf("Printed page, %2d bit (draw, %s stretch), %d runs, ms min / median: %8.3f / %8.3f    "
+           "DrawSpread: %6.3f / %6.3f\n",
+           bits, bits == 1 ? "1-bit conversion," : "no conversion,", runs, page.min, page.median, spread.min,
+           spread.median);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,6 +269,8 @@ int main(int argc, char** argv) {
            "expand + read only: %6.1f / %6.1f    LoadBook alone: %6.1f / %6.1f\n",
            reload.min, reload.median, read.min, read.median, load.min, load.median);
     PrintRatioGoal(reload.median, read.median, 3);
+    MeasurePrintedPage(1, 20);
+    MeasurePrintedPage(24, 20);
     FreePagePictures();
     FreeBookText();
     fs::remove_all(folder);

@@ -27,6 +27,7 @@
 #include "page_image_dialog.h"
 #include "page_view.h"
 #include "prayers_dialog.h"
+#include "printing.h"
 #include "search_dialog.h"
 #include "settings.h"
 #include "small_dialogs.h"
@@ -288,12 +289,9 @@ LRESULT OnHelpTopics(HWND, int, int, LPARAM) {
     return 0;
 }
 
-// Commands whose dialogs and tools come with later parts of the reader.
-LRESULT OnLaterCommand(HWND, int, int, LPARAM) { return 0; }
-
 const CommandMapEntry kMainCommands[] = {
     {50000, OnOpenUnderlinesCommand}, {50001, OnSaveUnderlinesCommand}, {50002, OnSaveUnderlinesCommand}, {50003, OnOptionsCommand},
-    {50004, OnTranslationsCommand}, {50005, OnLaterCommand}, {50006, OnLaterCommand}, {50007, OnExit},
+    {50004, OnTranslationsCommand}, {50005, OnPageSetupCommand}, {50006, OnPrintCommand}, {50007, OnExit},
     {50100, OnCopyCommand}, {50101, OnCopyCommand}, {50102, OnCopyCommand}, {50103, OnCopyCommand},
     {50104, OnCopyCommand}, {50105, OnSaveAsTextCommand}, {50200, OnToolbarToggle}, {50201, OnSoundBarToggle},
     {50202, OnGodNamesCommand}, {50300, OnFontCommand}, {50301, OnSearchCommand}, {50302, OnPageImageCommand},

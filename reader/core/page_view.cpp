@@ -36,6 +36,7 @@ struct PictureHeader {
 };
 
 PictureHeader PageHeader, FirstPageHeader;
+Picture PrintPicture;   // a page drawn for the printer
 unsigned char *RightPageClean, *LeftPageClean, *BookClean, *FrameBackground;
 unsigned char* FirstPagePixels;
 HPALETTE FirstPagePalette;
@@ -290,6 +291,7 @@ void InstallFirstPagePixels(const unsigned char* pixels) {
 
 void FreePagePictures(void) {
     DeletePicture(BookPicture);
+    DeletePicture(PrintPicture);
     DeletePicture(RightPagePicture);
     DeletePicture(LeftPagePicture);
     free(RightPageClean);
@@ -302,8 +304,12 @@ void FreePagePictures(void) {
     DeletePalette(&FirstPagePalette);
 }
 
-void DrawPageText(Picture& target, int x, int y, int kind, int first, int end, int scriptIndex) {
-    if (!target.bitmap || !LineStore) return;
+namespace {
+
+// Draws lines first ... end - 1 with the page number (none when side < 0);
+// positions, when given, gets where each line was drawn.
+void DrawLines(Picture& target, int x, int y, int kind, int number, int side, int* positions, int first, int end,
+               int scriptIndex) {
     HDC screen = GetDC(MainWindow);
     HDC dc = CreateCompatibleDC(screen);
     ReleaseDC(MainWindow, screen);
@@ -331,14 +337,12 @@ void DrawPageText(Picture& target, int x, int y, int kind, int first, int end, i
         h = metrics.tmHeight;
     }
 
-    int side;
-    int number = PageNumberOfKind(kind, &side);
     if (side >= 0) {
         SelectObject(dc, PageNumberFont);
         char text[32];
         int length = snprintf(text, sizeof text, "-- %d --", number);
         TextOutA(dc, x + kPageNumberDx, y + kPageNumberDy, text, length);
-        LinePositions[side][0] = 5;
+        if (positions) positions[0] = 5;
     }
 
     bool introduction = first <= PageStart[DoubleMode ? 3 : 0];
@@ -369,12 +373,35 @@ void DrawPageText(Picture& target, int x, int y, int kind, int first, int end, i
             cy += h;
         }
         int index = line - first + 1;
-        if (side >= 0 && index < kPositionTableSize) LinePositions[side][index] = drawnAt;
+        if (positions && index < kPositionTableSize) positions[index] = drawnAt;
     }
     SelectObject(dc, oldFont);
     SelectObject(dc, oldBitmap);
     DeleteDC(dc);
 }
+
+}  // namespace
+
+void DrawPageText(Picture& target, int x, int y, int kind, int first, int end, int scriptIndex) {
+    if (!target.bitmap || !LineStore) return;
+    int side;
+    int number = PageNumberOfKind(kind, &side);
+    DrawLines(target, x, y, kind, number, side, side >= 0 ? LinePositions[side] : 0, first, end, scriptIndex);
+}
+
+const unsigned char* DrawPageForPrint(int page) {
+    if (page == kFirstPagePicture) return FirstPagePixels;
+    if (!RightPageClean || page < 0 || page >= PageCount || !LineStore) return 0;
+    if (!PrintPicture.bitmap && !CreatePicture(PrintPicture, kPageWidth, kPageHeight)) return 0;
+    bool left = page % 2 != 0;
+    memcpy(PrintPicture.bits, left ? LeftPageClean : RightPageClean, kPagePixelBytes);
+    DrawLines(PrintPicture, kLeftTextX, kTextY, kTurnRightCurrent, page, 1, 0, PageStart[page], PageStart[page + 1],
+              left ? 1 : 0);
+    GdiFlush();
+    return PrintPicture.bits;
+}
+
+HPALETTE PrintPalette(int page) { return page == kFirstPagePicture ? FirstPagePalette : PagePalette; }
 
 namespace {
 void DrawSpreadText() {

@@ -59,6 +59,14 @@ void ShowBookShifted(HDC dc, int shift);
 void ShowFirstPage(HDC dc, int offset);
 
 void DrawPageText(Picture& target, int x, int y, int kind, int first, int end, int scriptIndex);
+// Page n drawn as the reader shows it, into a page-sized picture of its own:
+// its side's page picture, its lines in its own translation's script, its
+// own number; kFirstPagePicture gives the first-page picture. The line
+// position tables stay as they are. Bottom-up BGR pixels, or 0.
+enum { kFirstPagePicture = -2 };
+const unsigned char* DrawPageForPrint(int page);
+// The palette the page's picture is shown with.
+HPALETTE PrintPalette(int page);
 // Redraws the open spread (or the closed book) and shows it.
 void DrawSpread(void);
 // The first drawing after the start-up load.
