@@ -60,7 +60,7 @@ inline void ExpandAndRead(const std::vector<const char*>& files) {
 // "(2.4 x; goal at most 3 x: met)", from the medians.
 inline void PrintRatioGoal(double value, double reference, double goalRatio) {
     double ratio = reference > 0 ? value / reference : 0;
-    printf("    (%.1f x the reference; goal at most %.0f x: %s)\n", ratio, goalRatio,
+    printf("    (%.1f x the reference; goal at most %g x: %s)\n", ratio, goalRatio,
            ratio <= goalRatio ? "met" : "NOT MET");
 }
 

@@ -31,9 +31,13 @@ bool WriteFileBytes(const std::string& path, const char* bytes, size_t size) {
 bool ReadFileBytes(const std::string& path, std::string* bytes) {
     FILE* f = fopen(SystemPath(path).c_str(), "rb");
     if (!f) return false;
-    bytes->clear();
+    // One read into a block of the file's size; a file that grows meanwhile is read on.
+    long size = fseek(f, 0, SEEK_END) == 0 ? ftell(f) : -1;
+    rewind(f);
+    bytes->assign(size > 0 ? (size_t)size : 0, '\0');
+    size_t got = bytes->empty() ? 0 : fread(&(*bytes)[0], 1, bytes->size(), f);
+    bytes->resize(got);
     char piece[65536];
-    size_t got;
     while ((got = fread(piece, 1, sizeof piece, f)) > 0) bytes->append(piece, got);
     bool ok = !ferror(f);
     fclose(f);
