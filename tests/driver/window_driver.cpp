@@ -421,6 +421,18 @@ RECT TabItemRect(HWND tabs, int index) { return RemoteItemRect(tabs, TCM_GETITEM
 
 RECT ListViewItemRect(HWND list, int item) { return RemoteItemRect(list, LVM_GETITEMRECT, item, {LVIR_BOUNDS, 0, 0, 0}); }
 
+void DoubleClickListItem(HWND list, int item) {
+    ListViewSelect(list, item);
+    RECT r = ListViewItemRect(list, item);
+    POINT at = {r.left + 8, (r.top + r.bottom) / 2};
+    ScreenToClient(list, &at);
+    LPARAM where = MAKELPARAM(at.x, at.y);
+    PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    PostMessageA(list, WM_LBUTTONUP, 0, where);
+    PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, where);
+    PostMessageA(list, WM_LBUTTONUP, 0, where);
+}
+
 std::string ClipboardText() {
     std::string text;
     for (int attempt = 0; attempt < 20 && !OpenClipboard(0); attempt++) Sleep(50);

@@ -68,6 +68,8 @@ std::string ListViewItemText(HWND list, int item);
 bool ListViewSelect(HWND list, int item);
 // A list view row's rectangle on the screen.
 RECT ListViewItemRect(HWND list, int item);
+// A double click on a list view row, as the user gives it.
+void DoubleClickListItem(HWND list, int item);
 // A tab's rectangle on the screen.
 RECT TabItemRect(HWND tabs, int index);
 // A toolbar button's rectangle on the screen.

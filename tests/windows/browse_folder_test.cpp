@@ -40,15 +40,7 @@ struct Probe {
     }
     // A double click on a row, as the user gives it.
     void Open(int item) {
-        HWND list = GetDlgItem(dialog, kList);
-        ListViewSelect(list, item);
-        RECT r = ListViewItemRect(list, item);
-        POINT at = {r.left + 8, (r.top + r.bottom) / 2};
-        ScreenToClient(list, &at);
-        PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-        PostMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-        PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-        PostMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        DoubleClickListItem(GetDlgItem(dialog, kList), item);
         Sleep(500);
     }
     std::string Result() {

@@ -306,4 +306,54 @@ TEST(Installer, CancelDuringTheCopyLeavesNoTemporaryFiles) {
     EXPECT_EQ(WaitForExit(&setup, 20000), 0);
 }
 
+// The folder browser: the free space, the folder's list with the up entry
+// first and the new folder last, a double click up to the drive's root, a
+// name of one's own; the folder page then proposes that folder. Cancel on
+// the folder page asks, and Yes ends the setup with its message.
+TEST(Installer, BrowseChoosesAnotherFolderAndCancelAsks) {
+    enum { kBrowse = 100, kBrowsePath = 102, kBrowseSpace = 103, kBrowseName = 105, kBrowseList = 107 };
+    SetupRun run;
+    DrivenProgram& setup = run.program;
+    ASSERT_TRUE(StartProgram(VELLORA_SETUP_EXE, "C:\\", &setup));
+    HWND page = WaitForPage(setup, kAgreementText);
+    ASSERT_NE(page, nullptr);
+    PressButton(page, IDOK);
+    page = WaitForPage(setup, kFolderEdit);
+    ASSERT_NE(page, nullptr);
+    PostMessageA(page, WM_COMMAND, kBrowse, 0);
+    HWND browser = WaitForWindow("#32770", "Setup - directory", 15000, &setup);
+    ASSERT_NE(browser, nullptr);
+    std::string space = ControlText(browser, kBrowseSpace);
+    EXPECT_EQ(space.rfind(" Available: ", 0), 0u) << space;
+    EXPECT_NE(space.find(" KB, Required: 5000 KB"), std::string::npos) << space;
+    EXPECT_EQ(ControlText(browser, kBrowsePath), kProgramFolder);
+    HWND list = GetDlgItem(browser, kBrowseList);
+    int count = ListViewCount(list);
+    ASSERT_GE(count, 2);
+    EXPECT_EQ(ListViewItemText(list, 0), "........");
+    EXPECT_EQ(ListViewItemText(list, count - 1), "Vellora");
+
+    DoubleClickListItem(list, 0);
+    for (int i = 0; i < 50 && ControlText(browser, kBrowsePath) != "C:\\Vellora"; i++) Sleep(100);
+    EXPECT_EQ(ControlText(browser, kBrowsePath), "C:\\Vellora") << "up to the root, no doubled backslash";
+    EXPECT_NE(ListViewItemText(GetDlgItem(browser, kBrowseList), 0), "........") << "no up entry at the root";
+    SetControlText(browser, kBrowseName, "Holy Book");
+    EXPECT_EQ(ControlText(browser, kBrowsePath), "C:\\Holy Book");
+    PressButton(browser, IDOK);
+    for (int i = 0; i < 50 && IsWindow(browser); i++) Sleep(100);
+    EXPECT_EQ(ControlText(page, kFolderEdit), "C:\\Holy Book");
+
+    PostMessageA(page, WM_COMMAND, IDCANCEL, 0);
+    HWND ask = WaitForBox(setup, kSetupCaption);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(MessageBoxText(ask), "Are you sure you want to cancel the setup?");
+    AnswerBox(ask, IDYES);
+    HWND box = WaitForBox(setup, kSetupCaption);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box).rfind("Setup was canceled.", 0), 0u);
+    AnswerBox(box);
+    EXPECT_EQ(WaitForExit(&setup, 20000), 0);
+    EXPECT_FALSE(std::filesystem::exists("C:\\Holy Book")) << "nothing made before Next";
+}
+
 }  // namespace
