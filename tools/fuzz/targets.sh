@@ -13,8 +13,8 @@ fuzz_target_sources() {
     book_loader) echo reader/core/{app_paths,text_stream,text_file,whole_file,book_text,book_loader,word_width_cache,reading_position,lz_expand_mspack}.cpp -lmspack ;;
     settings) echo reader/core/{settings,book_text,whole_file}.cpp ;;
     menu_records) echo reader/core/menu_records.cpp ;;
-    underline_file) echo reader/tools/underline_file.cpp ;;
-    sound_list) echo reader/recitation/sound_list.cpp reader/core/app_paths.cpp ;;
+    underline_file) echo reader/tools/underline_file.cpp reader/core/whole_file.cpp ;;
+    sound_list) echo reader/recitation/sound_list.cpp reader/core/{app_paths,whole_file}.cpp ;;
     page_picture) echo reader/core/page_picture.cpp ;;
     prayer_animation) echo reader/prayer/prayer_animation.cpp ;;
     payload_archive) echo setup/payload_archive.cpp ;;
