@@ -32,7 +32,9 @@ bool IsSafeEntryName(const std::string& name) {
         size_t end = name.find_first_of("\\/", start);
         if (end == std::string::npos) end = name.size();
         std::string part = name.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
+        // Windows drops a part's trailing dots and spaces, so ".. " would
+        // name the parent and "a." another file than the one checked.
+        if (part.empty() || part.back() == '.' || part.back() == ' ') return false;
         start = end + 1;
     }
     return true;

@@ -35,7 +35,8 @@ std::string WriteArchive(const std::vector<ArchiveFile>& files);
 ArchiveStatus ReadArchive(const std::string& archive, std::vector<ArchiveEntry>* entries, std::string* bad = nullptr);
 
 // A name stays below the program folder: not empty, no drive, no leading
-// "\" or "/", no "." or ".." part, no NUL.
+// "\" or "/", no part that is empty or ends in a dot or a space (which
+// covers "." and ".."), no NUL.
 bool IsSafeEntryName(const std::string& name);
 
 // The folders to create for an entry, outermost first: for "a\b\c.txt"

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "book_text.h"
+#include "whole_file.h"
 
 ReaderSettings Settings;
 int AnimationSpeed = 16;
@@ -170,13 +171,11 @@ int ReadSettingsFile(const char* path) {
 int WriteSettingsFile(const char* path) {
     CurrentPage = CurrentPage / 2 * 2;
     PreviousPage = PreviousPage / 2 * 2;
-    FILE* f = fopen(path, "wb");
-    if (!f) return 0;
     Field fields[kMaxFields];
     int count = BuildFieldTable(fields);
-    bool ok = true;
-    for (int i = 0; i < count; i++) ok = ok && fwrite(fields[i].address, 1, fields[i].size, f) == fields[i].size;
-    return fclose(f) == 0 && ok;
+    std::string record;
+    for (int i = 0; i < count; i++) record.append((const char*)fields[i].address, fields[i].size);
+    return ReplaceWholeFile(path, record);
 }
 
 void RepairSettings(void) {

@@ -69,7 +69,9 @@ void SetShippedSettings(void);
 // Reads the record field by field; a short file leaves the fields after its
 // end as they were. Returns 0 when the file cannot be opened.
 int ReadSettingsFile(const char* path);
-// Rounds the page numbers down to even, then writes the record. 0 on failure.
+// Rounds the page numbers down to even, then writes the record to a new file
+// beside path, put in its place only when whole. 0 on failure, the old file
+// kept.
 int WriteSettingsFile(const char* path);
 
 // Makes values from a damaged file safe to use: strings end inside their

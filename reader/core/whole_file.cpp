@@ -3,7 +3,10 @@
 #include <stdio.h>
 
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 bool ReadWholeFile(const char* path, std::string* bytes) {
@@ -18,17 +21,49 @@ bool ReadWholeFile(const char* path, std::string* bytes) {
     return ok;
 }
 
-bool ReplaceWholeFile(const char* path, const std::string& bytes) {
+namespace {
+
+// The bytes on the disk before the rename, so that a crash right after it
+// finds the new file whole, never an empty one.
+bool FlushToDisk(FILE* file) {
+    if (fflush(file) != 0) return false;
+#ifdef _WIN32
+    return _commit(_fileno(file)) == 0;
+#else
+    return fsync(fileno(file)) == 0;
+#endif
+}
+
+bool MoveOver(const char* from, const char* to) {
+#ifdef _WIN32
+    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return rename(from, to) == 0;
+#endif
+}
+
+}  // namespace
+
+bool ReplaceWholeFile(const char* path, const std::string& bytes, WholeFileFailure* failure) {
+    WholeFileFailure dummy;
+    if (!failure) failure = &dummy;
+    *failure = kWholeFileNoFailure;
     std::string temporary = std::string(path) + ".new";
     FILE* file = fopen(temporary.c_str(), "wb");
-    if (!file) return false;
+    if (!file) {
+        *failure = kWholeFileCannotCreate;
+        return false;
+    }
     bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    written = FlushToDisk(file) && written;
     written = fclose(file) == 0 && written;
-#ifdef _WIN32
-    bool replaced = written && MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING) != 0;
-#else
-    bool replaced = written && rename(temporary.c_str(), path) == 0;
-#endif
-    if (!replaced) remove(temporary.c_str());
-    return replaced;
+    if (!written) {
+        *failure = kWholeFileWriteFailed;
+    } else if (!MoveOver(temporary.c_str(), path)) {
+        *failure = kWholeFileNotReplaced;
+    } else {
+        return true;
+    }
+    remove(temporary.c_str());
+    return false;
 }

@@ -5,6 +5,7 @@
 
 #include "hijri_calendar.h"
 #include "prayer_times.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -87,11 +88,6 @@ std::string BuildMonthTimetable(int timeZone, double longitudeDegrees, double la
 int WriteMonthTimetable(const char* path, int timeZone, double longitudeDegrees, double latitudeDegrees, int year,
                         int month) {
     std::string bytes = BuildMonthTimetable(timeZone, longitudeDegrees, latitudeDegrees, year, month);
-    FILE* file = fopen(path, "wb");
-    if (!file) return 0;
-    bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (fclose(file) != 0) written = false;
     // A half-written timetable would be shown as if it were complete.
-    if (!written) remove(path);
-    return written ? 1 : 0;
+    return ReplaceWholeFile(path, bytes) ? 1 : 0;
 }

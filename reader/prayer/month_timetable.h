@@ -15,7 +15,7 @@ void FormatClockTime(double hours, char* text, size_t size);
 // The file's exact bytes, CR LF line ends included.
 std::string BuildMonthTimetable(int timeZone, double longitudeDegrees, double latitudeDegrees, int year, int month);
 
-// 1 when written, 0 when the file cannot be created or fully written; the
-// caller reports the failure.
+// Written beside the file and put in its place only when whole: 1 when
+// written, 0 when it cannot be (the old file stays); the caller reports it.
 int WriteMonthTimetable(const char* path, int timeZone, double longitudeDegrees, double latitudeDegrees, int year,
                         int month);

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "app_paths.h"
+#include "whole_file.h"
 
 const char kSoundNotSelected[] = "NOT SELECTED";
 const char kShippedSoundEntry[] = "Fatiha,";
@@ -97,12 +98,7 @@ int ReadSoundListFile(const char* path, int* wholeRecords) {
 }
 
 int WriteSoundListFile(const char* path) {
-    FILE* f = fopen(path, "wb");
-    if (!f) return 0;
-    bool ok = true;
-    for (int n = 0; n < kSoundChapters && ok; n++)
-        ok = fwrite(SoundList[n], 1, kSoundEntryField, f) == kSoundEntryField;
-    return (fclose(f) == 0) && ok;
+    return ReplaceWholeFile(path, std::string(&SoundList[0][0], sizeof SoundList));
 }
 
 int BuildSoundPath(char* out, size_t outSize, const char* name) {

@@ -60,8 +60,9 @@ void SetShippedSoundList(void);
 // 258. wholeRecords (may be 0) receives the number of records taken.
 // Returns 0 when the file cannot be opened (SoundList is not touched).
 int ReadSoundListFile(const char* path, int* wholeRecords);
-// Writes the 114 records (all 260 bytes of each, as they stand) into a
-// created or truncated file. Returns 0 on failure.
+// Writes the 114 records (all 260 bytes of each, as they stand) to a new file
+// beside path and puts it in place only when whole. Returns 0 on failure,
+// the old file kept.
 int WriteSoundListFile(const char* path);
 
 // out = AppDir + "\sound\" + name: the path of a list file or of an MP3 file.

@@ -18,6 +18,7 @@
 #include "settings.h"
 #include "text_file.h"
 #include "web_page.h"
+#include "whole_file.h"
 #include "window_dispatch.h"
 
 namespace {
@@ -146,10 +147,7 @@ bool Generate(HWND dialog) {
         std::string path = LowerAscii(folder + "\\" + page.fileName);
         SetDlgItemTextA(dialog, IDC_HTML_FOLDER, path.c_str());
         UpdateWindow(GetDlgItem(dialog, IDC_HTML_FOLDER));
-        FILE* file = fopen(path.c_str(), "wb");
-        bool written = file && fwrite(page.bytes.data(), 1, page.bytes.size(), file) == page.bytes.size();
-        if (file) written = fclose(file) == 0 && written;
-        if (!written) {
+        if (!ReplaceWholeFile(path.c_str(), page.bytes)) {
             Message(dialog, "Can not create HTML file.", Title);
             return false;
         }

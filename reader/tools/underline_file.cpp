@@ -4,9 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "whole_file.h"
 
 namespace {
 
@@ -19,15 +17,6 @@ int32_t GetInt32(const unsigned char* at) {
     uint32_t v = 0;
     for (int i = 0; i < 4; i++) v |= (uint32_t)at[i] << (8 * i);
     return (int32_t)v;
-}
-
-// Puts the finished new file in the old one's place.
-bool ReplaceFile(const char* from, const char* to) {
-#ifdef _WIN32
-    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != 0;
-#else
-    return rename(from, to) == 0;
-#endif
 }
 
 }  // namespace
@@ -45,20 +34,10 @@ int WriteUnderlineFile(const char* path, const unsigned char* marks, int lineCou
         for (int i = 0; i < kLinePositionEntries; i++)
             PutInt32(bytes + 4 + lineCount + (t * kLinePositionEntries + i) * 4, tables[t][i]);
 
-    char temporary[1100];
-    snprintf(temporary, sizeof temporary, "%s.new", path);
-    FILE* out = fopen(temporary, "wb");
-    if (!out) {
-        free(bytes);
-        return kUnderlineFileCannotOpen;
-    }
-    bool written = fwrite(bytes, 1, size, out) == (size_t)size;
-    written = fclose(out) == 0 && written;
+    WholeFileFailure failure;
+    bool written = ReplaceWholeFile(path, std::string((const char*)bytes, size), &failure);
     free(bytes);
-    if (!written || !ReplaceFile(temporary, path)) {
-        remove(temporary);
-        return kUnderlineFileWriteFailed;
-    }
+    if (!written) return failure == kWholeFileCannotCreate ? kUnderlineFileCannotOpen : kUnderlineFileWriteFailed;
     return kUnderlineFileOk;
 }
 

@@ -74,7 +74,10 @@ TEST(PayloadArchive, NamesThatWouldLeaveTheProgramFolderAreRefused) {
         {"vellora.exe", true}, {"qtext\\engtext.tx_", true}, {"a\\b\\c.txt", true}, {"..x", true},
         {"", false}, {"\\vellora.exe", false}, {"/etc/passwd", false}, {"C:\\windows\\x.dll", false},
         {"C:x.dll", false}, {"..\\x.dll", false}, {"qtext\\..\\..\\x", false}, {"a\\.\\b", false},
-        {"a\\\\b", false}, {"a\\", false}, {"a/../b", false}, {std::string("a\0b", 3), false}};
+        {"a\\\\b", false}, {"a\\", false}, {"a/../b", false}, {std::string("a\0b", 3), false},
+        // Parts that Windows changes by dropping their trailing dots and spaces.
+        {".. \\x.dll", false}, {"...\\x.dll", false}, {"qtext\\a.\\b", false}, {"sound\\x.", false},
+        {"x.dll ", false}, {". \\x", false}, {"a b\\c.d", true}};
     for (const Case& c : cases) {
         EXPECT_EQ(IsSafeEntryName(c.name), c.safe) << c.name;
         std::vector<ArchiveEntry> entries;

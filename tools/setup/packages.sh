@@ -9,7 +9,7 @@ VELLORA_PACKAGES=(
   dpkg-dev mpg123 twolame fp-utils
   fonts-dejavu-core fonts-liberation fonts-wine tesseract-ocr tesseract-ocr-eng tesseract-ocr-ara
   tesseract-ocr-rus tesseract-ocr-tur tesseract-ocr-spa
-  chromium lighttpd curl ghostscript
+  chromium lighttpd curl ghostscript clang strace
 )
 
 ensure_packages() {
