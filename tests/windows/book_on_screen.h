@@ -60,6 +60,13 @@ struct TextBand {
     int Middle() const { return (top + bottom) / 2; }
 };
 
+inline bool SameBands(const std::vector<TextBand>& a, const std::vector<TextBand>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (a[i].top != b[i].top || a[i].bottom != b[i].bottom) return false;
+    return true;
+}
+
 // The runs of rows of area holding a pixel of text in any of the three colours.
 inline std::vector<TextBand> TextBands(RECT area) {
     std::vector<unsigned> pixels = ScreenArea(area);

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -383,9 +384,18 @@ TEST_F(ReaderPrint, CurrentChapterFourASideBothSidesAndOnePerSheet) {
     EXPECT_EQ(NumbersOnSide(sheets[1], 2, 2, w, h), (std::vector<int>{f + 3, f + 1, f + 7, f + 5}));
 
     GoToPage(main, kChapter93);
-    // The lines of the open right page, for clicks after printing.
+    // The lines of the open right page, for clicks after printing, once the
+    // page turn has ended (the same bands twice in a row).
     RECT rightText = PageTextArea(main, true);
-    std::vector<TextBand> bands = TextBands(rightText);
+    std::vector<TextBand> bands = TextBands(rightText), before;
+    for (int i = 0; i < 20 && !SameBands(bands, before); i++) {
+        Sleep(300);
+        before = bands;
+        bands = TextBands(rightText);
+    }
+    // Rows of text only: a lone row of an italic subtitle's commas is no line.
+    bands.erase(std::remove_if(bands.begin(), bands.end(), [](const TextBand& b) { return b.bottom - b.top < 5; }),
+                bands.end());
     ASSERT_GE(bands.size(), 12u);
     setup = OpenSetup(main);
     ASSERT_NE(setup, nullptr);
