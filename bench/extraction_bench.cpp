@@ -29,7 +29,7 @@ public:
     void PrepareProgress(int) override {}
     void StepProgress() override {}
     bool Cancelled() override { return false; }
-    void Message(const std::string& text) override { MeasurementFailed(text.c_str()); }
+    void Message(const std::string& text, bool) override { MeasurementFailed(text.c_str()); }
     void MakeFolder(const std::string& path) override {
         std::error_code ignored;
         fs::create_directory(path, ignored);

@@ -59,7 +59,9 @@ public:
         }
         return CancelPressed;
     }
-    void Message(const std::string& text) override { MessageBoxA(0, text.c_str(), 0, MB_OK | MB_ICONERROR); }
+    void Message(const std::string& text, bool error) override {
+        MessageBoxA(0, text.c_str(), 0, MB_OK | (error ? MB_ICONERROR : 0));
+    }
     void MakeFolder(const std::string& path) override { CreateDirectoryA(path.c_str(), 0); }
 
 private:

@@ -76,7 +76,7 @@ int ExtractPayload(const std::string& gzipStream, const std::string& tempFolder,
         hooks.Status("Decompressing setup files");
         std::string message;
         if (!DecompressGzipFile(gzPath, datPath, &message)) {
-            hooks.Message(message);
+            hooks.Message(message, false);
             ok = false;
         }
         hooks.MakeFolder(JoinPath(programFolder, "AImages"));
@@ -88,7 +88,7 @@ int ExtractPayload(const std::string& gzipStream, const std::string& tempFolder,
     std::vector<ArchiveEntry> entries;
     if (ok) ok = ReadFileBytes(datPath, &archive) && ReadArchive(archive, &entries) == kArchiveOk && !entries.empty();
     if (!ok) {
-        hooks.Message(kCantDecompress);
+        hooks.Message(kCantDecompress, true);
     } else {
         hooks.PrepareProgress((int)entries.size());
         hooks.StepProgress();

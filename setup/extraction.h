@@ -15,7 +15,8 @@ public:
     virtual void StepProgress() = 0;
     // Lets waiting window messages through; true once Cancel was pressed.
     virtual bool Cancelled() = 0;
-    virtual void Message(const std::string& text) = 0;
+    // A box with no owner and the default caption; `error` adds the error icon.
+    virtual void Message(const std::string& text, bool error) = 0;
     // Creates one folder level; an existing folder is fine.
     virtual void MakeFolder(const std::string& path) = 0;
 };

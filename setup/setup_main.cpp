@@ -78,18 +78,7 @@ LRESULT OnCreate(HWND window, UINT, WPARAM, LPARAM) {
 }
 
 LRESULT OnPaint(HWND window, UINT, WPARAM, LPARAM) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    if (Background) {
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, Background);
-        BITMAP b;
-        GetObject(Background, sizeof b, &b);
-        BitBlt(dc, 0, 0, b.bmWidth, b.bmHeight, source, 0, 0, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
-    }
-    EndPaint(window, &paint);
+    PaintBitmap(window, Background);
     return 0;
 }
 

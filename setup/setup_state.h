@@ -26,6 +26,8 @@ std::string ProgramFolderNow();
 void MeasureFreeSpace();
 // "Are you sure you want to cancel the setup?"; true on Yes.
 bool ConfirmCancel(HWND page);
+// The box that says the drive has too little free space.
+void ShowNotEnoughSpace(HWND owner);
 
 // The pages and their browsers.
 INT_PTR ShowPage(const char* name, DLGPROC procedure, HWND owner);
@@ -35,7 +37,9 @@ INT_PTR CALLBACK CopyPage(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK ShortcutPage(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK FolderBrowser(HWND, UINT, WPARAM, LPARAM);
 INT_PTR CALLBACK StartMenuBrowser(HWND, UINT, WPARAM, LPARAM);
-// Paints the page picture at the page's top-left corner.
+// Paints a bitmap at a window's top-left corner (WM_PAINT).
+void PaintBitmap(HWND window, HBITMAP bitmap);
+// The pages' WM_PAINT: the page picture at the top-left corner.
 LRESULT PaintPagePicture(HWND page, UINT, WPARAM, LPARAM);
 
 // Registry values and shell links of the installed program; false when one
@@ -44,4 +48,3 @@ bool RegisterProgram(const std::string& programFolder, const std::string& groupF
 bool CreateLink(const std::string& linkPath, const std::string& target, const std::string& description);
 // "Common Programs" or "Common Desktop" of the machine's shell folders; "" when missing.
 std::string CommonShellFolder(const char* value);
-void ShowNotEnoughSpace(HWND owner);

@@ -33,19 +33,23 @@ INT_PTR ShowPage(const char* name, DLGPROC procedure, HWND owner) {
     return DialogBoxParamA(SetupInstance, name, owner, procedure, 0);
 }
 
-LRESULT PaintPagePicture(HWND page, UINT, WPARAM, LPARAM) {
+void PaintBitmap(HWND window, HBITMAP bitmap) {
     PAINTSTRUCT paint;
-    HDC dc = BeginPaint(page, &paint);
-    if (PagePicture) {
+    HDC dc = BeginPaint(window, &paint);
+    if (bitmap) {
         HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, PagePicture);
+        HGDIOBJ old = SelectObject(source, bitmap);
         BITMAP b;
-        GetObject(PagePicture, sizeof b, &b);
+        GetObject(bitmap, sizeof b, &b);
         BitBlt(dc, 0, 0, b.bmWidth, b.bmHeight, source, 0, 0, SRCCOPY);
         SelectObject(source, old);
         DeleteDC(source);
     }
-    EndPaint(page, &paint);
+    EndPaint(window, &paint);
+}
+
+LRESULT PaintPagePicture(HWND page, UINT, WPARAM, LPARAM) {
+    PaintBitmap(page, PagePicture);
     return 0;
 }
 

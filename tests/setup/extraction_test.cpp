@@ -21,12 +21,16 @@ public:
     void PrepareProgress(int steps) override { prepared = steps; }
     void StepProgress() override { steps++; }
     bool Cancelled() override { return ++files == cancelAfter; }
-    void Message(const std::string& text) override { messages.push_back(text); }
+    void Message(const std::string& text, bool error) override {
+        messages.push_back(text);
+        errorIcons.push_back(error);
+    }
     void MakeFolder(const std::string& path) override {
         std::error_code ignored;
         fs::create_directory(path, ignored);
     }
     std::vector<std::string> statuses, messages;
+    std::vector<bool> errorIcons;
     int prepared = 0, steps = 0, files = 0, cancelAfter = -1;
 };
 
@@ -110,7 +114,9 @@ TEST_F(Extraction, ACorruptStreamIsAFailure) {
     std::string damaged = stream;
     damaged[damaged.size() - 6] ^= 0x55;   // the CRC no longer matches
     ExpectFailedWithNothingWritten(Extract(damaged));
-    EXPECT_GE(hooks.messages.size(), 2u) << "the gzip reader's error text first";
+    ASSERT_GE(hooks.messages.size(), 2u) << "the gzip reader's error text first";
+    EXPECT_EQ(hooks.messages[0].rfind(": ", 0), 0u) << "an empty first part: " << hooks.messages[0];
+    EXPECT_EQ(hooks.errorIcons, (std::vector<bool>{false, true})) << "the error icon on the last box only";
 
     hooks = RecordingHooks();
     ExpectFailedWithNothingWritten(Extract(stream.substr(0, stream.size() / 2)));
@@ -133,6 +139,21 @@ TEST_F(Extraction, AFileThatCannotBeWrittenStopsTheExtraction) {
     EXPECT_EQ(Extract(GzipBytes(WriteArchive(kFiles))), kExtractionFailed);
     EXPECT_FALSE(fs::exists(root / "program" / "a")) << "nothing after the failed file";
     EXPECT_TRUE(TemporaryFilesGone());
+}
+
+TEST_F(Extraction, UnpackingNamesTheFileItCannotOpenOrCreate) {
+    std::string missing = (root / "temp" / "none.gz").string(), message;
+    EXPECT_FALSE(DecompressGzipFile(missing, (root / "temp" / "out.dat").string(), &message));
+    EXPECT_EQ(message, "Can't open file " + missing + "\n");
+
+    std::string source = (root / "temp" / "some.gz").string();
+    std::ofstream(source, std::ios::binary) << GzipBytes("some bytes");
+    std::string unwritable = (root / "no such folder" / "out.dat").string();
+    EXPECT_FALSE(DecompressGzipFile(source, unwritable, &message));
+    EXPECT_EQ(message, "Can't create file " + unwritable + "\n");
+
+    EXPECT_TRUE(DecompressGzipFile(source, (root / "temp" / "out.dat").string(), &message));
+    EXPECT_EQ(Read(root / "temp" / "out.dat"), "some bytes");
 }
 
 }  // namespace

@@ -308,8 +308,9 @@ TEST(Installer, CancelDuringTheCopyLeavesNoTemporaryFiles) {
 
 // The folder browser: the free space, the folder's list with the up entry
 // first and the new folder last, a double click up to the drive's root, a
-// name of one's own; the folder page then proposes that folder. Cancel on
-// the folder page asks, and Yes ends the setup with its message.
+// name of one's own; the folder page then proposes that folder. An empty
+// name is refused in the browser and at Next. Cancel on the folder page
+// asks, and Yes ends the setup with its message.
 TEST(Installer, BrowseChoosesAnotherFolderAndCancelAsks) {
     enum { kBrowse = 100, kBrowsePath = 102, kBrowseSpace = 103, kBrowseName = 105, kBrowseList = 107 };
     SetupRun run;
@@ -333,6 +334,28 @@ TEST(Installer, BrowseChoosesAnotherFolderAndCancelAsks) {
     EXPECT_EQ(ListViewItemText(list, 0), "........");
     EXPECT_EQ(ListViewItemText(list, count - 1), "Vellora");
 
+    // No name: the browser says so and stays; cancelled, the empty name
+    // stays in effect and the folder page says so at Next.
+    SetControlText(browser, kBrowseName, "");
+    PostMessageA(browser, WM_COMMAND, IDOK, 0);
+    HWND warning = WaitForBox(setup, "Warning");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(MessageBoxText(warning), "You forget to select a directory");
+    AnswerBox(warning);
+    EXPECT_TRUE(IsWindow(browser));
+    PressButton(browser, IDCANCEL);
+    for (int i = 0; i < 50 && IsWindow(browser); i++) Sleep(100);
+    PostMessageA(page, WM_COMMAND, IDOK, 0);
+    warning = WaitForBox(setup, kSetupCaption);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(MessageBoxText(warning), "You were forgoten to select an directory");
+    AnswerBox(warning);
+    EXPECT_TRUE(IsWindow(page));
+
+    PostMessageA(page, WM_COMMAND, kBrowse, 0);
+    browser = WaitForWindow("#32770", "Setup - directory", 15000, &setup);
+    ASSERT_NE(browser, nullptr);
+    list = GetDlgItem(browser, kBrowseList);
     DoubleClickListItem(list, 0);
     for (int i = 0; i < 50 && ControlText(browser, kBrowsePath) != "C:\\Vellora"; i++) Sleep(100);
     EXPECT_EQ(ControlText(browser, kBrowsePath), "C:\\Vellora") << "up to the root, no doubled backslash";

@@ -208,39 +208,45 @@ TEST_F(Translations, RussianBesideTheArabicEachInItsOwnScript) {
     EXPECT_LT(CyrillicLetters(asCyrillic) * 3, CyrillicLetters(right)) << "no Cyrillic on the Arabic page: " << asCyrillic;
 }
 
-TEST_F(Translations, SpanishBesideTheArabicKeepsItsAccents) {
-    ReaderFolder folder("vellora-spanish");
-    folder.SetSettingsText(kSlot1File, "spatext.tx_");
-    folder.SetSettingsText(kSlot1Language, "SPANISH");
+// A translation in the Western or Turkish character set beside the Arabic:
+// its own letters read back from its page, the Arabic from the other.
+struct BesideTheArabicCase {
+    const char* name;
+    const char* file;
+    const char* language;
+    const char* ocrLanguage;
+    std::vector<const char*> words;
+};
+
+class BesideTheArabic : public Translations, public ::testing::WithParamInterface<BesideTheArabicCase> {};
+
+TEST_P(BesideTheArabic, KeepsItsOwnLetters) {
+    const BesideTheArabicCase& c = GetParam();
+    ReaderFolder folder(std::string("vellora-") + c.name);
+    folder.SetSettingsText(kSlot1File, c.file);
+    folder.SetSettingsText(kSlot1Language, c.language);
     HWND main = Start(folder, 4);
     ASSERT_NE(main, nullptr);
     Sleep(500);
-    std::string shot = UnixOutput("spanish-arabic.png");
+    std::string shot = UnixOutput(std::string(c.name) + "-arabic.png");
     ASSERT_TRUE(SaveXScreenshot(shot));
-    std::string right = ReadTextInPicture(shot, 410, 150, 380, 400, "spa");
-    for (const char* word : {"creaci\xC3\xB3n", "Se\xC3\xB1or", "D\xC3\xAD" "a", "\xC2\xA1Gu\xC3\xAD" "anos"})
-        EXPECT_NE(right.find(word), std::string::npos) << word << " in: " << right;
+    std::string right = ReadTextInPicture(shot, 410, 150, 380, 400, c.ocrLanguage);
+    for (const char* word : c.words) EXPECT_NE(right.find(word), std::string::npos) << word << " in: " << right;
     std::string arabic = ReadTextInPicture(shot, 5, 180, 390, 330, "ara");
     EXPECT_NE(arabic.find(kArabicAllah), std::string::npos) << arabic;
 }
 
-TEST_F(Translations, TurkishBesideTheArabicShowsDottedAndDotlessI) {
-    ReaderFolder folder("vellora-turkish");
-    folder.SetSettingsText(kSlot1File, "turtext.tx_");
-    folder.SetSettingsText(kSlot1Language, "TURKISH");
-    HWND main = Start(folder, 4);
-    ASSERT_NE(main, nullptr);
-    Sleep(500);
-    std::string shot = UnixOutput("turkish-arabic.png");
-    ASSERT_TRUE(SaveXScreenshot(shot));
-    // In the Western character set the same bytes are other letters: a
-    // dotless i is y-acute there, s-cedilla a thorn, g-breve an eth.
-    std::string right = ReadTextInPicture(shot, 410, 150, 380, 400, "tur");
-    for (const char* word : {"ad\xC4\xB1yla", "yaln\xC4\xB1z", "yard\xC4\xB1m dileriz", "do\xC4\x9Fru",
-                             "eri\xC5\x9Ftir", "G\xC3\xBCn\xC3\xBCn\xC3\xBCn", "sap\xC4\xB1tanlar\xC4\xB1n"})
-        EXPECT_NE(right.find(word), std::string::npos) << word << " in: " << right;
-    std::string arabic = ReadTextInPicture(shot, 5, 180, 390, 330, "ara");
-    EXPECT_NE(arabic.find(kArabicAllah), std::string::npos) << arabic;
-}
+// Spanish keeps its accents (lost in the Arabic character set). In the
+// Western character set the Turkish bytes are other letters: a dotless i is
+// y-acute there, s-cedilla a thorn, g-breve an eth.
+INSTANTIATE_TEST_SUITE_P(
+    Translations, BesideTheArabic,
+    ::testing::Values(
+        BesideTheArabicCase{"spanish", "spatext.tx_", "SPANISH", "spa",
+                            {"creaci\xC3\xB3n", "Se\xC3\xB1or", "D\xC3\xAD" "a", "\xC2\xA1Gu\xC3\xAD" "anos"}},
+        BesideTheArabicCase{"turkish", "turtext.tx_", "TURKISH", "tur",
+                            {"ad\xC4\xB1yla", "yaln\xC4\xB1z", "yard\xC4\xB1m dileriz", "do\xC4\x9Fru",
+                             "eri\xC5\x9Ftir", "G\xC3\xBCn\xC3\xBCn\xC3\xBCn", "sap\xC4\xB1tanlar\xC4\xB1n"}}),
+    [](const ::testing::TestParamInfo<BesideTheArabicCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
