@@ -912,9 +912,7 @@ int Loader::Run() {
     Finish();
     s.Finish();
 
-    char expanded[kPathMax];
-    for (int i = 0; i < (dbl ? 2 : 1); i++)
-        if (ExpandedTextPath(TranslationSlots[i].File, expanded, sizeof expanded)) remove(expanded);
+    for (int i = 0; i < (dbl ? 2 : 1); i++) RemoveExpandedText(TranslationSlots[i].File);
     return kLoadDone;
 }
 

@@ -31,6 +31,7 @@
 #include "search_dialog.h"
 #include "settings.h"
 #include "small_dialogs.h"
+#include "text_file.h"
 #include "sound_bar.h"
 #include "audora.h"
 #include "translations_dialog.h"
@@ -224,6 +225,7 @@ LRESULT OnClose(HWND window, UINT, WPARAM, LPARAM) {
     if (Settings.BeginningSound) PlayCue(window, CurrentCue, kCueStop);
     clear_sound(0);
     CloseHelp();
+    RemoveTemporaryExpandedTexts();
     SwitchDisplay(kRestoreDisplay);
     ReleaseCapture();
     PostQuitMessage(0);

@@ -22,11 +22,64 @@ static int TranslationPath(const char* fileName, char* out, unsigned outSize) {
     return BuildAppPath(out, outSize, relative);
 }
 
-int ExpandedTextPath(const char* fileName, char* out, unsigned outSize) {
+// The copy beside the compressed file: the same name ending in 'a'.
+static int BesideCopyPath(const char* fileName, char* out, unsigned outSize) {
     if (!TranslationPath(fileName, out, outSize)) return 0;
     size_t len = strlen(out);
     out[len - 1] = 'a';
     return 1;
+}
+
+// The copy in the temporary folder: "vellora-" and the file's own name
+// ending in 'a', never a folder of the stored name.
+static int TemporaryCopyPath(const char* fileName, char* out, unsigned outSize) {
+    const char* base = fileName;
+    for (const char* p = fileName; *p; p++)
+        if (*p == '\\' || *p == '/' || *p == ':') base = p + 1;
+    if (!base[0]) return 0;
+    char name[kPathMax];
+    int n = snprintf(name, sizeof name, "vellora-%s", base);
+    if (n <= 0 || n >= (int)sizeof name) return 0;
+    name[n - 1] = 'a';
+    return BuildTemporaryPath(out, outSize, name);
+}
+
+// Deletes an expanded copy; never a folder that happens to bear its name.
+static void RemoveCopy(const char* path) {
+    struct stat st;
+    if (stat(path, &st) == 0 && S_ISREG(st.st_mode)) remove(path);
+}
+
+// The files whose copy went to the temporary folder the last time.
+static std::vector<std::string> copiedToTemporaryFolder;
+
+static bool CopiedToTemporaryFolder(const char* fileName) {
+    for (const std::string& name : copiedToTemporaryFolder)
+        if (name == fileName) return true;
+    return false;
+}
+
+static void NoteCopyPlace(const char* fileName, bool temporary) {
+    for (size_t i = 0; i < copiedToTemporaryFolder.size(); i++)
+        if (copiedToTemporaryFolder[i] == fileName)
+            copiedToTemporaryFolder.erase(copiedToTemporaryFolder.begin() + (long)i--);
+    if (temporary) copiedToTemporaryFolder.push_back(fileName);
+}
+
+int ExpandedTextPath(const char* fileName, char* out, unsigned outSize) {
+    if (CopiedToTemporaryFolder(fileName)) return TemporaryCopyPath(fileName, out, outSize);
+    return BesideCopyPath(fileName, out, outSize);
+}
+
+void RemoveExpandedText(const char* fileName) {
+    char expanded[kPathMax];
+    if (ExpandedTextPath(fileName, expanded, sizeof expanded)) RemoveCopy(expanded);
+    NoteCopyPlace(fileName, false);
+}
+
+void RemoveTemporaryExpandedTexts(void) {
+    std::vector<std::string> names = copiedToTemporaryFolder;
+    for (const std::string& name : names) RemoveExpandedText(name.c_str());
 }
 
 // An SZDD header states the expanded length; a copy that comes out shorter or
@@ -75,29 +128,51 @@ void Remember(const char* path, std::string&& packed, const TextStream* s) {
     remembered.push_back({path, std::move(packed), std::string((const char*)s->data, (size_t)s->size)});
 }
 
-// Expands the file at path next to itself and reads the expanded copy.
-TextStream* ExpandAndOpen(const char* path, const char* expanded) {
+// Expands the file at path into expanded and reads the copy. A copy that is
+// not whole (a full disk, a damaged file) is deleted and gives 0.
+TextStream* ExpandInto(const char* path, const char* expanded) {
     long written = ExpandCompressedFile(path, expanded);
-    if (written < 0) return 0;
     long declared = DeclaredExpandedLength(path);
-    if (declared >= 0 && declared != written) return 0;
-    return TextStreamOpenFile(expanded);
+    bool whole = written >= 0 && FileSize(expanded) == written && (declared < 0 || declared == written);
+    TextStream* s = whole ? TextStreamOpenFile(expanded) : 0;
+    if (!s) RemoveCopy(expanded);
+    return s;
+}
+
+// Beside the compressed file first; where the program folder cannot be
+// written, in the temporary folder.
+TextStream* ExpandAndOpen(const char* path, const char* fileName) {
+    char expanded[kPathMax];
+    TextStream* s = BesideCopyPath(fileName, expanded, sizeof expanded) ? ExpandInto(path, expanded) : 0;
+    bool temporary = false;
+    if (!s && TemporaryCopyPath(fileName, expanded, sizeof expanded)) {
+        s = ExpandInto(path, expanded);
+        temporary = s != 0;
+    }
+    if (s) NoteCopyPlace(fileName, temporary);
+    return s;
+}
+
+// A copy that is no translation is of no use to anyone: it goes at once.
+TextStream* NotATranslation(TextStream* s, const char* fileName, bool fromMemory) {
+    TextStreamClose(s);
+    if (!fromMemory) RemoveExpandedText(fileName);
+    return 0;
 }
 }  // namespace
 
 void ForgetExpandedTexts(void) { remembered.clear(); }
 
 TextStream* TextOpen(const char* fileName, char* language) {
-    char path[kPathMax], expanded[kPathMax];
+    char path[kPathMax];
     if (!fileName || !fileName[0] || !TranslationPath(fileName, path, sizeof path)) return 0;
-    ExpandedTextPath(fileName, expanded, sizeof expanded);
 
     if (FileSize(path) < kMinTranslationFileSize) return 0;
     std::string packed;
     if (!ReadWholeFile(path, &packed)) return 0;
     const RememberedText* known = FindRemembered(path, packed);
     TextStream* s = known ? TextStreamFromMemory(known->text.data(), (long)known->text.size())
-                          : ExpandAndOpen(path, expanded);
+                          : ExpandAndOpen(path, fileName);
     if (!s) return 0;
 
     // Line 1: the notice; only its first 58 characters count.
@@ -105,10 +180,7 @@ TextStream* TextOpen(const char* fileName, char* language) {
     int kept = 0, c;
     while ((c = TextGet(s)) != kEndOfText && c != '\n')
         if (kept < kNoticeLength) notice[kept++] = (char)c;
-    if (c == kEndOfText || strcmp(notice, kTranslationNotice) != 0) {
-        TextStreamClose(s);
-        return 0;
-    }
+    if (c == kEndOfText || strcmp(notice, kTranslationNotice) != 0) return NotATranslation(s, fileName, known != 0);
 
     // Line 2: the language name runs from column 13, at most 97 characters.
     memset(language, 0, kLanguageField);
@@ -118,10 +190,7 @@ TextStream* TextOpen(const char* fileName, char* language) {
         if (column >= kLanguageColumn && copied < kLanguageMaxChars) language[copied++] = (char)c;
         column++;
     }
-    if (c == kEndOfText) {
-        TextStreamClose(s);
-        return 0;
-    }
+    if (c == kEndOfText) return NotATranslation(s, fileName, known != 0);
     language[copied] = 0;
     TextSeek(s, line2);
     if (!known) Remember(path, std::move(packed), s);

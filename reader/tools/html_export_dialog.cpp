@@ -139,8 +139,7 @@ bool Generate(HWND dialog) {
     }
     std::string text((const char*)stream->data, (size_t)stream->size);
     TextStreamClose(stream);
-    char expanded[kPathMax];
-    if (ExpandedTextPath(TranslationSlots[0].File, expanded, sizeof expanded)) remove(expanded);
+    RemoveExpandedText(TranslationSlots[0].File);
 
     CreateDirectoryA(folder.c_str(), 0);
     for (const HtmlPage& page : MakeHtmlPages(text, o)) {

@@ -160,4 +160,65 @@ TEST(TextOpen, BadInputFailsCleanly) {
     EXPECT_EQ(OpenLanguage(""), "<failed>");
 }
 
+// Whatever failed, no expanded copy is left behind, beside or in the
+// temporary folder.
+TEST(TextOpen, AFailedOpeningLeavesNoCopy) {
+    ScratchAppDir dir;
+    char temporaryCopy[kPathMax];
+    ASSERT_TRUE(BuildTemporaryPath(temporaryCopy, sizeof temporaryCopy, "vellora-nocopy.txa"));
+    const std::string cases[] = {
+        std::string(kMinTranslationFileSize, '\xA5'),
+        Notice() + std::string(kMinTranslationFileSize, ' '),
+        SzddLiteral(Padded("not the notice\r\n", 200000)),
+    };
+    for (const std::string& bytes : cases) {
+        dir.Write("nocopy.tx_", bytes);
+        EXPECT_EQ(OpenLanguage("nocopy.tx_"), "<failed>");
+        EXPECT_FALSE(fs::exists(dir.Qtext("nocopy.txa")));
+        EXPECT_FALSE(fs::exists(temporaryCopy));
+    }
+}
+
+// A program folder that cannot take the expanded copy (here a folder stands
+// in its place) still opens: the copy goes to the temporary folder and is
+// removed from there, by the one who read it or at exit.
+TEST(TextOpen, ACopyThatCannotBeWrittenBesideGoesToTheTemporaryFolder) {
+    ScratchAppDir dir;
+    const std::string packed = SzddLiteral(Padded(Notice() + "\r\n@THE QURAN - ENGLISH\r\nfirst", 200000));
+    dir.Write("blocked.tx_", packed);
+    fs::create_directory(dir.Qtext("blocked.txa"));
+    char temporaryCopy[kPathMax], expanded[kPathMax];
+    ASSERT_TRUE(BuildTemporaryPath(temporaryCopy, sizeof temporaryCopy, "vellora-blocked.txa"));
+
+    ForgetExpandedTexts();
+    int first = 0;
+    ASSERT_EQ(OpenLanguage("blocked.tx_", &first), "ENGLISH");
+    EXPECT_EQ(first, '@');
+    ASSERT_TRUE(ExpandedTextPath("blocked.tx_", expanded, sizeof expanded));
+    EXPECT_STREQ(expanded, temporaryCopy);
+    EXPECT_TRUE(fs::is_regular_file(temporaryCopy));
+    RemoveExpandedText("blocked.tx_");
+    EXPECT_FALSE(fs::exists(temporaryCopy));
+    EXPECT_TRUE(fs::is_directory(dir.Qtext("blocked.txa"))) << "nothing beside is touched";
+    EXPECT_EQ(dir.Read("blocked.tx_"), packed) << "the compressed file is never written";
+
+    // Left by a reader that only looked at the language: gone at exit.
+    ForgetExpandedTexts();
+    ASSERT_EQ(OpenLanguage("blocked.tx_"), "ENGLISH");
+    EXPECT_TRUE(fs::exists(temporaryCopy));
+    RemoveTemporaryExpandedTexts();
+    EXPECT_FALSE(fs::exists(temporaryCopy));
+
+    // Once the folder can be written again, the copy stands beside as before.
+    fs::remove(dir.Qtext("blocked.txa"));
+    ForgetExpandedTexts();
+    ASSERT_EQ(OpenLanguage("blocked.tx_"), "ENGLISH");
+    ASSERT_TRUE(ExpandedTextPath("blocked.tx_", expanded, sizeof expanded));
+    EXPECT_EQ(fs::path(expanded), dir.Qtext("blocked.txa"));
+    EXPECT_TRUE(fs::is_regular_file(dir.Qtext("blocked.txa")));
+    EXPECT_FALSE(fs::exists(temporaryCopy));
+    RemoveTemporaryExpandedTexts();
+    EXPECT_TRUE(fs::exists(dir.Qtext("blocked.txa"))) << "copies beside are the loader's to remove";
+}
+
 }  // namespace
