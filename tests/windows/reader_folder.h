@@ -17,10 +17,11 @@ const char kReaderTitle[] = "Vellora (Holy Qur'an)";
 
 class ReaderFolder {
 public:
-    explicit ReaderFolder(const std::string& name) {
+    // In the temporary folder, or in parent when one is given.
+    explicit ReaderFolder(const std::string& name, const std::string& parent = "") {
         char temp[MAX_PATH];
         GetTempPathA(sizeof temp, temp);
-        path_ = std::filesystem::path(temp) / name;
+        path_ = std::filesystem::path(parent.empty() ? std::string(temp) : parent) / name;
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
         std::filesystem::copy(VELLORA_PROGRAM_DIR, path_, std::filesystem::copy_options::recursive);

@@ -1,0 +1,371 @@
+// The reader when things go wrong around it: a program folder it cannot
+// write, a full disk, being killed while it saves, no sound device, no
+// browser, a translation damaged while it runs. Each time it says so, keeps
+// the files it had whole and goes on.
+// The drives R:, S: and F: come from the Wine session (fault-drives.sh).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "book_on_screen.h"
+#include "reader_folder.h"
+#include "window_driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum { kSaveUnderlinesAs = 50002, kTranslations = 50004, kSaveAsText = 50105, kUnderlineCursor = 50410,
+       kAbout = 50700, kSoundBarShown = 1543, kChapterList = 401, kPlay = 402 };
+const char kSaveAsTextTitle[] = "Select The Qur'an compressed file to save as text file";
+
+bool FaultDrivesPrepared() {
+    const char* prepared = getenv("VELLORA_FAULT_DRIVES");
+    return prepared && strcmp(prepared, "1") == 0;
+}
+const char kNoDrives[] = "the Wine session has no fault drives (tests/harness/fault-drives.sh needs root)";
+
+// Expanded translations left in the temporary folder.
+std::vector<std::string> TemporaryCopies() {
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(temp)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("vellora-", 0) == 0 && entry.path().extension() == ".txa") names.push_back(name);
+    }
+    return names;
+}
+
+// Files below folder whose names end in one of the given extensions: the
+// half-written ".new" files and expanded ".txa" copies a save may leave.
+std::vector<std::string> Leftovers(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::string extension = entry.path().extension().string();
+        if (extension == ".new" || extension == ".txa") found.push_back(entry.path().string());
+    }
+    return found;
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string all;
+    for (const std::string& text : texts) all += "[" + text + "] ";
+    return all;
+}
+
+void ExpectBookShown(HWND main) {
+    EXPECT_GE(TextBands(PageTextArea(main, true)).size(), 10u) << "the right page shows its lines";
+    EXPECT_GE(TextBands(PageTextArea(main, false)).size(), 10u) << "the left page shows its lines";
+}
+
+bool Answers(HWND window) {
+    DWORD_PTR ignored;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored) != 0;
+}
+
+// A reader run that ends however the test ends.
+struct FaultRun {
+    DrivenProgram program;
+    HWND main = 0;
+    std::vector<std::string> startMessages;
+    ~FaultRun() { StopProgram(&program); }
+    bool Start(const std::string& folder) {
+        if (!StartProgram(folder + "\\vellora.exe", folder, &program)) return false;
+        main = WaitForReaderAnswering(program, &startMessages);
+        if (main) Sleep(500);
+        return main != 0;
+    }
+    // Closes the reader, answering OK to its messages and No to the question
+    // about unsaved underlines; returns the messages, and the exit code.
+    std::vector<std::string> Close(long* exitCode) {
+        PostMessageA(main, WM_CLOSE, 0, 0);
+        std::vector<std::string> texts;
+        *exitCode = -1;
+        for (int waited = 0; waited < 30000; waited += 100) {
+            HWND box = WaitForWindow("#32770", nullptr, 0, &program);
+            if (box) {
+                texts.push_back(MessageBoxText(box));
+                AnswerBox(box, WindowText(box) == "Question" ? IDNO : IDOK);
+                continue;
+            }
+            *exitCode = WaitForExit(&program, 0);
+            if (*exitCode != -1) break;
+            Sleep(100);
+        }
+        return texts;
+    }
+};
+
+// Fills the drive that holds path with one file, to its last byte.
+bool FillDrive(const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, 0, CREATE_ALWAYS, 0, 0);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    std::string block(1 << 20, 'f');
+    for (DWORD size = 1 << 20; size >= 1; size /= 2) {
+        DWORD written = 0;
+        while (WriteFile(file, block.data(), size, &written, 0) && written == size) {
+        }
+    }
+    CloseHandle(file);
+    return true;
+}
+
+bool CanWriteAFile(const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, 0, CREATE_ALWAYS, 0, 0);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    bool wrote = WriteFile(file, "x", 1, &written, 0) && written == 1 && FlushFileBuffers(file);
+    CloseHandle(file);
+    DeleteFileA(path.c_str());
+    return wrote;
+}
+
+TEST(ReaderFaults, AReadOnlyProgramFolderStillOpensTheBookAndKeepsItsConfiguration) {
+    ASSERT_TRUE(FaultDrivesPrepared()) << kNoDrives;
+    // Laid out through S:, run from R:, the same folder mounted read-only.
+    ReaderFolder staged("vellora-readonly", "S:\\");
+    staged.SetSettingsInt(kBeginningSound, 0);
+    const std::string configuration = staged.Read("vellora.cfg");
+    const std::string folder = "R:\\vellora-readonly";
+    ASSERT_FALSE(CanWriteAFile(folder + "\\probe")) << "R: must refuse writing";
+
+    FaultRun run;
+    ASSERT_TRUE(run.Start(folder));
+    EXPECT_TRUE(run.startMessages.empty()) << Joined(run.startMessages);
+    ExpectBookShown(run.main);
+    SaveXScreenshot(UnixOutput("fault-readonly.png"));
+    EXPECT_TRUE(TemporaryCopies().empty()) << "the expanded copies went once the book was laid out: "
+                                           << Joined(TemporaryCopies());
+
+    long exitCode;
+    std::vector<std::string> said = run.Close(&exitCode);
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(said.size(), 1u) << Joined(said);
+    EXPECT_EQ(said[0], "Unable to open a file:\n " + folder + "\\vellora.cfg");
+    EXPECT_EQ(staged.Read("vellora.cfg"), configuration);
+    EXPECT_TRUE(TemporaryCopies().empty()) << Joined(TemporaryCopies());
+}
+
+TEST(ReaderFaults, OnAFullDiskEverySaveFailsCleanlyAndTheOldFilesStay) {
+    ASSERT_TRUE(FaultDrivesPrepared()) << kNoDrives;
+    ReaderFolder folder("vellora-full", "F:\\");
+    folder.SetSettingsInt(kBeginningSound, 0);
+    folder.SetSettingsInt(kPageAnimation, 0);
+    folder.Write("marks.sav", "underlines saved before");
+    folder.Write("qtext\\engtext.txt", "text exported before");
+    const std::string configuration = folder.Read("vellora.cfg");
+    struct Filler {
+        std::string path = "F:\\filler";
+        ~Filler() { DeleteFileA(path.c_str()); }
+    } filler;
+    ASSERT_TRUE(FillDrive(filler.path));
+    ASSERT_FALSE(CanWriteAFile("F:\\probe")) << "F: must be full";
+
+    FaultRun run;
+    ASSERT_TRUE(run.Start(folder.Path()));
+    const DrivenProgram& reader = run.program;
+    EXPECT_TRUE(run.startMessages.empty()) << Joined(run.startMessages);
+    ExpectBookShown(run.main);
+
+    // Underlines saved over the old file: the save fails and says so.
+    PostCommand(run.main, kUnderlineCursor);
+    Sleep(300);
+    RECT right = PageTextArea(run.main, true);
+    POINT line = {right.left + 120, TextBands(right).at(3).Middle()};
+    ScreenToClient(run.main, &line);
+    ClickAt(run.main, line.x, line.y);
+    Sleep(300);
+    PostCommand(run.main, kSaveUnderlinesAs);
+    HWND dialog = WaitForWindow("#32770", "Save As", 15000, &reader);
+    ASSERT_NE(dialog, nullptr);
+    Sleep(300);
+    SetControlText(dialog, 1148, folder.File("marks.sav"));
+    PressButton(dialog, IDOK);
+    HWND replace = 0;
+    for (int i = 0; i < 100 && !replace; i++, Sleep(100)) {
+        HWND box = WaitForWindow("#32770", "Save As", 0, &reader);
+        if (box && box != dialog) replace = box;
+    }
+    ASSERT_NE(replace, nullptr) << "the question whether to replace marks.sav";
+    AnswerBox(replace, IDYES);
+    HWND box = WaitForMessageBox(reader);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), "Unable to open a file:\n " + folder.File("marks.sav"));
+    AnswerBox(box);
+    EXPECT_EQ(folder.Read("marks.sav"), "underlines saved before");
+
+    // The translation saved as text: its expanded copy cannot even be made.
+    PostCommand(run.main, kSaveAsText);
+    ASSERT_TRUE(ChooseFile(reader, kSaveAsTextTitle, folder.File("qtext\\engtext.tx_")));
+    box = WaitForMessageBox(reader);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box),
+              "Error while decompressing or opening or reading from a file:" + folder.File("qtext\\engtext.tx_"));
+    AnswerBox(box);
+    EXPECT_EQ(folder.Read("qtext\\engtext.txt"), "text exported before");
+    EXPECT_TRUE(Answers(run.main));
+
+    // At exit the configuration cannot be written either.
+    long exitCode;
+    std::vector<std::string> said = run.Close(&exitCode);
+    EXPECT_EQ(exitCode, 0);
+    std::vector<std::string> expected = {"Do you want to save underlined Vellora(Holy Qur'an) text?",
+                                         "Unable to open a file:\n " + folder.File("vellora.cfg")};
+    EXPECT_EQ(said, expected) << Joined(said);
+    EXPECT_EQ(folder.Read("vellora.cfg"), configuration);
+    EXPECT_EQ(folder.Read("marks.sav"), "underlines saved before");
+    EXPECT_TRUE(Leftovers(folder.Path()).empty()) << Joined(Leftovers(folder.Path()));
+    EXPECT_TRUE(TemporaryCopies().empty()) << Joined(TemporaryCopies());
+}
+
+// The configuration is written to vellora.cfg.new and moved over the old
+// file: a reader killed as soon as that file appears leaves the old or the
+// new configuration, whole.
+TEST(ReaderFaults, KilledWhileSavingItsConfigurationTheFileIsTheOldOrTheNew) {
+    ReaderFolder folder("vellora-killed");
+    folder.SetSettingsInt(kBeginningSound, 0);
+    folder.SetSettingsInt(kCurrentPage, 11);
+    folder.SetSettingsInt(kPreviousPage, 11);
+    const std::string before = folder.Read("vellora.cfg");
+    const std::string pending = folder.File("vellora.cfg.new");
+
+    std::string after;
+    {
+        FaultRun run;
+        ASSERT_TRUE(run.Start(folder.Path()));
+        long exitCode;
+        run.Close(&exitCode);
+        ASSERT_EQ(exitCode, 0);
+        after = folder.Read("vellora.cfg");
+    }
+    ASSERT_EQ(after.size(), before.size());
+    ASSERT_EQ(Int32At(after, kCurrentPage), 10) << "an ordinary exit saves the even page: the new file differs";
+
+    int caught = 0;
+    for (int attempt = 0; attempt < 6; attempt++) {
+        folder.Write("vellora.cfg", before);
+        DeleteFileA(pending.c_str());
+        FaultRun run;
+        ASSERT_TRUE(run.Start(folder.Path()));
+        HANDLE process = run.program.process.hProcess;
+        PostMessageA(run.main, WM_CLOSE, 0, 0);
+        for (DWORD end = GetTickCount() + 20000; GetTickCount() < end;) {
+            if (GetFileAttributesA(pending.c_str()) != INVALID_FILE_ATTRIBUTES) {
+                TerminateProcess(process, 9);
+                caught++;
+                break;
+            }
+            if (WaitForSingleObject(process, 0) == WAIT_OBJECT_0) break;
+        }
+        WaitForSingleObject(process, 10000);
+        std::string now = folder.Read("vellora.cfg");
+        EXPECT_TRUE(now == before || now == after) << "attempt " << attempt << ": " << now.size() << " bytes, page "
+                                                   << Int32At(now, kCurrentPage);
+    }
+    printf("killed inside the save: %d of 6 attempts\n", caught);
+    EXPECT_GT(caught, 0) << "no attempt killed the reader inside its save";
+
+    // The next start after a kill says nothing and shows the book.
+    FaultRun run;
+    ASSERT_TRUE(run.Start(folder.Path()));
+    EXPECT_TRUE(run.startMessages.empty()) << Joined(run.startMessages);
+    ExpectBookShown(run.main);
+    long exitCode;
+    EXPECT_TRUE(run.Close(&exitCode).empty());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(folder.Read("vellora.cfg"), after);
+}
+
+// This program runs without the sound set-up of the sound tests: Wine has no
+// wave device.
+TEST(ReaderFaults, WithoutASoundDevicePlayingSaysSoAndTheReaderGoesOn) {
+    ASSERT_EQ(waveOutGetNumDevs(), 0u) << "this test needs a machine without a wave device";
+    ReaderFolder folder("vellora-nosound");
+    folder.SetSettingsInt(kSoundBarShown, 1);   // the opening cue stays on, as shipped
+    FaultRun run;
+    ASSERT_TRUE(run.Start(folder.Path()));
+    EXPECT_TRUE(run.startMessages.empty()) << "the silent opening cue says nothing: " << Joined(run.startMessages);
+    HWND bar = WaitForWindow("Sound", "Vellora - Sound bar", 15000, &run.program);
+    ASSERT_NE(bar, nullptr);
+    HWND chapters = GetDlgItem(bar, kChapterList);
+    for (int i = 0; i < 100 && SendMessageA(chapters, CB_GETCOUNT, 0, 0) < 115; i++) Sleep(50);
+    SendMessageA(chapters, CB_SETCURSEL, 1, 0);
+    SendMessageA(bar, WM_COMMAND, MAKEWPARAM(kChapterList, CBN_SELENDOK), (LPARAM)chapters);
+    PressButton(bar, kPlay);
+    HWND box = WaitForWindow("#32770", "Audio playback error", 15000, &run.program);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), "Could not open wave device.");
+    AnswerBox(box);
+
+    // It goes on: a dialog opens and the reader ends as usual.
+    PostCommand(run.main, kAbout);
+    HWND about = WaitForWindow(nullptr, "Vellora - About", 15000, &run.program);
+    ASSERT_NE(about, nullptr);
+    AnswerBox(about, IDOK);
+    ExpectBookShown(run.main);
+    long exitCode;
+    EXPECT_TRUE(run.Close(&exitCode).empty());
+    EXPECT_EQ(exitCode, 0);
+}
+
+// Wine's browser is switched off for this program (iexplore.exe=d).
+TEST(ReaderFaults, WithoutABrowserTheSiteButtonSaysSoAndTheDialogStays) {
+    ReaderFolder folder("vellora-nobrowser");
+    folder.SetSettingsInt(kBeginningSound, 0);
+    FaultRun run;
+    ASSERT_TRUE(run.Start(folder.Path()));
+    PostCommand(run.main, kAbout);
+    HWND about = WaitForWindow(nullptr, "Vellora - About", 15000, &run.program);
+    ASSERT_NE(about, nullptr);
+    PressButton(about, 427);   // the first site's button
+    HWND box = WaitForMessageBox(run.program);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), "Error while opening Netscape.exe or Iexplore.exe");
+    AnswerBox(box);
+    EXPECT_TRUE(IsWindow(about)) << "the dialog stays for another choice";
+    AnswerBox(about, IDOK);
+    EXPECT_TRUE(IsWindowVisible(run.main)) << "the reader was not minimised";
+    long exitCode;
+    EXPECT_TRUE(run.Close(&exitCode).empty());
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST(ReaderFaults, ATranslationDamagedWhileTheReaderRunsIsReportedOnTheReload) {
+    ReaderFolder folder("vellora-damaged");
+    folder.SetSettingsInt(kBeginningSound, 0);
+    FaultRun run;
+    ASSERT_TRUE(run.Start(folder.Path()));
+    ASSERT_TRUE(run.startMessages.empty()) << Joined(run.startMessages);
+
+    std::string garbage(300000, 0);
+    uint32_t state = 12345;
+    for (char& c : garbage) c = (char)((state = state * 1103515245u + 12345u) >> 24);
+    folder.Write("qtext\\engtext.tx_", garbage);
+
+    PostCommand(run.main, kTranslations);
+    HWND dialog = WaitForWindow(nullptr, "Vellora - The Holy Qur'an translations", 15000, &run.program);
+    ASSERT_NE(dialog, nullptr);
+    AnswerBox(dialog, IDOK);
+    HWND box = WaitForMessageBox(run.program);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), "Error while opening or reading from Vellora file.\nYou should restart the program.");
+    AnswerBox(box);
+    EXPECT_TRUE(Answers(run.main));
+    EXPECT_TRUE(IsWindowVisible(run.main));
+    SaveXScreenshot(UnixOutput("fault-damaged-reload.png"));
+    long exitCode;
+    EXPECT_TRUE(run.Close(&exitCode).empty());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(Leftovers(folder.Path()).empty()) << Joined(Leftovers(folder.Path()));
+}
+
+}  // namespace
