@@ -191,7 +191,7 @@ TEST(ReaderCopy, ArabicVersesCopyInReadingOrder) {
         ASSERT_NE(main, nullptr);
         // Double mode shows the Arabic text on the left page, single mode on both.
         std::string page = Copy(main, doubleMode ? kCopyLeft : kCopyRight);
-        EXPECT_GE(CheckVerses(page, arabic, true, doubleMode ? "double mode" : "single mode"), 2);
+        EXPECT_GE(CheckVerses(page, arabic, true, doubleMode ? "double mode" : "single mode"), 2) << page.substr(0, 300);
         if (doubleMode) {
             std::string spread = Copy(main, kCopySpread);
             EXPECT_NE(spread.find("\r\n" + page), std::string::npos) << "the Arabic page starts a line of its own";
