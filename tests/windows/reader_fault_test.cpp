@@ -103,6 +103,17 @@ struct FaultRun {
         }
         return texts;
     }
+    // An ordinary end: no message and exit code 0.
+    void ExpectQuietClose() {
+        long exitCode;
+        std::vector<std::string> said = Close(&exitCode);
+        EXPECT_TRUE(said.empty()) << Joined(said);
+        EXPECT_EQ(exitCode, 0);
+    }
+    HWND OpenAbout() {
+        PostCommand(main, kAbout);
+        return WaitForWindow(nullptr, "Vellora - About", 15000, &program);
+    }
 };
 
 // Fills the drive that holds path with one file, to its last byte.
@@ -279,9 +290,7 @@ TEST(ReaderFaults, KilledWhileSavingItsConfigurationTheFileIsTheOldOrTheNew) {
     ASSERT_TRUE(run.Start(folder.Path()));
     EXPECT_TRUE(run.startMessages.empty()) << Joined(run.startMessages);
     ExpectBookShown(run.main);
-    long exitCode;
-    EXPECT_TRUE(run.Close(&exitCode).empty());
-    EXPECT_EQ(exitCode, 0);
+    run.ExpectQuietClose();
     EXPECT_EQ(folder.Read("vellora.cfg"), after);
 }
 
@@ -307,14 +316,11 @@ TEST(ReaderFaults, WithoutASoundDevicePlayingSaysSoAndTheReaderGoesOn) {
     AnswerBox(box);
 
     // It goes on: a dialog opens and the reader ends as usual.
-    PostCommand(run.main, kAbout);
-    HWND about = WaitForWindow(nullptr, "Vellora - About", 15000, &run.program);
+    HWND about = run.OpenAbout();
     ASSERT_NE(about, nullptr);
     AnswerBox(about, IDOK);
     ExpectBookShown(run.main);
-    long exitCode;
-    EXPECT_TRUE(run.Close(&exitCode).empty());
-    EXPECT_EQ(exitCode, 0);
+    run.ExpectQuietClose();
 }
 
 // Wine's browser is switched off for this program (iexplore.exe=d).
@@ -323,8 +329,7 @@ TEST(ReaderFaults, WithoutABrowserTheSiteButtonSaysSoAndTheDialogStays) {
     folder.SetSettingsInt(kBeginningSound, 0);
     FaultRun run;
     ASSERT_TRUE(run.Start(folder.Path()));
-    PostCommand(run.main, kAbout);
-    HWND about = WaitForWindow(nullptr, "Vellora - About", 15000, &run.program);
+    HWND about = run.OpenAbout();
     ASSERT_NE(about, nullptr);
     PressButton(about, 427);   // the first site's button
     HWND box = WaitForMessageBox(run.program);
@@ -334,9 +339,7 @@ TEST(ReaderFaults, WithoutABrowserTheSiteButtonSaysSoAndTheDialogStays) {
     EXPECT_TRUE(IsWindow(about)) << "the dialog stays for another choice";
     AnswerBox(about, IDOK);
     EXPECT_TRUE(IsWindowVisible(run.main)) << "the reader was not minimised";
-    long exitCode;
-    EXPECT_TRUE(run.Close(&exitCode).empty());
-    EXPECT_EQ(exitCode, 0);
+    run.ExpectQuietClose();
 }
 
 TEST(ReaderFaults, ATranslationDamagedWhileTheReaderRunsIsReportedOnTheReload) {
@@ -362,9 +365,7 @@ TEST(ReaderFaults, ATranslationDamagedWhileTheReaderRunsIsReportedOnTheReload) {
     EXPECT_TRUE(Answers(run.main));
     EXPECT_TRUE(IsWindowVisible(run.main));
     SaveXScreenshot(UnixOutput("fault-damaged-reload.png"));
-    long exitCode;
-    EXPECT_TRUE(run.Close(&exitCode).empty());
-    EXPECT_EQ(exitCode, 0);
+    run.ExpectQuietClose();
     EXPECT_TRUE(Leftovers(folder.Path()).empty()) << Joined(Leftovers(folder.Path()));
 }
 
