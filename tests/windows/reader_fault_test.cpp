@@ -67,6 +67,13 @@ void ExpectBookShown(HWND main) {
     EXPECT_GE(TextBands(PageTextArea(main, false)).size(), 10u) << "the left page shows its lines";
 }
 
+// The box says text and is answered OK.
+void ExpectBoxSays(HWND box, const std::string& text) {
+    ASSERT_NE(box, nullptr) << "no message box saying: " << text;
+    EXPECT_EQ(MessageBoxText(box), text);
+    AnswerBox(box);
+}
+
 bool Answers(HWND window) {
     DWORD_PTR ignored;
     return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored) != 0;
@@ -208,20 +215,14 @@ TEST(ReaderFaults, OnAFullDiskEverySaveFailsCleanlyAndTheOldFilesStay) {
     }
     ASSERT_NE(replace, nullptr) << "the question whether to replace marks.sav";
     AnswerBox(replace, IDYES);
-    HWND box = WaitForMessageBox(reader);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(MessageBoxText(box), "Unable to open a file:\n " + folder.File("marks.sav"));
-    AnswerBox(box);
+    ExpectBoxSays(WaitForMessageBox(reader), "Unable to open a file:\n " + folder.File("marks.sav"));
     EXPECT_EQ(folder.Read("marks.sav"), "underlines saved before");
 
     // The translation saved as text: its expanded copy cannot even be made.
     PostCommand(run.main, kSaveAsText);
     ASSERT_TRUE(ChooseFile(reader, kSaveAsTextTitle, folder.File("qtext\\engtext.tx_")));
-    box = WaitForMessageBox(reader);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(MessageBoxText(box),
-              "Error while decompressing or opening or reading from a file:" + folder.File("qtext\\engtext.tx_"));
-    AnswerBox(box);
+    ExpectBoxSays(WaitForMessageBox(reader),
+                  "Error while decompressing or opening or reading from a file:" + folder.File("qtext\\engtext.tx_"));
     EXPECT_EQ(folder.Read("qtext\\engtext.txt"), "text exported before");
     EXPECT_TRUE(Answers(run.main));
 
@@ -310,10 +311,7 @@ TEST(ReaderFaults, WithoutASoundDevicePlayingSaysSoAndTheReaderGoesOn) {
     SendMessageA(chapters, CB_SETCURSEL, 1, 0);
     SendMessageA(bar, WM_COMMAND, MAKEWPARAM(kChapterList, CBN_SELENDOK), (LPARAM)chapters);
     PressButton(bar, kPlay);
-    HWND box = WaitForWindow("#32770", "Audio playback error", 15000, &run.program);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(MessageBoxText(box), "Could not open wave device.");
-    AnswerBox(box);
+    ExpectBoxSays(WaitForWindow("#32770", "Audio playback error", 15000, &run.program), "Could not open wave device.");
 
     // It goes on: a dialog opens and the reader ends as usual.
     HWND about = run.OpenAbout();
@@ -332,10 +330,7 @@ TEST(ReaderFaults, WithoutABrowserTheSiteButtonSaysSoAndTheDialogStays) {
     HWND about = run.OpenAbout();
     ASSERT_NE(about, nullptr);
     PressButton(about, 427);   // the first site's button
-    HWND box = WaitForMessageBox(run.program);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(MessageBoxText(box), "Error while opening Netscape.exe or Iexplore.exe");
-    AnswerBox(box);
+    ExpectBoxSays(WaitForMessageBox(run.program), "Error while opening Netscape.exe or Iexplore.exe");
     EXPECT_TRUE(IsWindow(about)) << "the dialog stays for another choice";
     AnswerBox(about, IDOK);
     EXPECT_TRUE(IsWindowVisible(run.main)) << "the reader was not minimised";
@@ -358,10 +353,8 @@ TEST(ReaderFaults, ATranslationDamagedWhileTheReaderRunsIsReportedOnTheReload) {
     HWND dialog = WaitForWindow(nullptr, "Vellora - The Holy Qur'an translations", 15000, &run.program);
     ASSERT_NE(dialog, nullptr);
     AnswerBox(dialog, IDOK);
-    HWND box = WaitForMessageBox(run.program);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(MessageBoxText(box), "Error while opening or reading from Vellora file.\nYou should restart the program.");
-    AnswerBox(box);
+    ExpectBoxSays(WaitForMessageBox(run.program),
+                  "Error while opening or reading from Vellora file.\nYou should restart the program.");
     EXPECT_TRUE(Answers(run.main));
     EXPECT_TRUE(IsWindowVisible(run.main));
     SaveXScreenshot(UnixOutput("fault-damaged-reload.png"));
