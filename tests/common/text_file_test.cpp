@@ -221,4 +221,21 @@ TEST(TextOpen, ACopyThatCannotBeWrittenBesideGoesToTheTemporaryFolder) {
     EXPECT_TRUE(fs::exists(dir.Qtext("blocked.txa"))) << "copies beside are the loader's to remove";
 }
 
+// A stored name with a folder in it: the temporary copy takes the file's own
+// name only, straight in the temporary folder.
+TEST(TextOpen, TheTemporaryCopyOfANameInAFolderStaysInTheTemporaryFolder) {
+    ScratchAppDir dir;
+    fs::create_directory(dir.Qtext("inner"));
+    dir.Write("inner" DIR_SEP "nested.tx_", SzddLiteral(Padded(Notice() + "\r\n@THE QURAN - FRENCH\r\nx", 200000)));
+    fs::create_directory(dir.Qtext("inner" DIR_SEP "nested.txa"));
+    char temporaryCopy[kPathMax], expanded[kPathMax];
+    ASSERT_TRUE(BuildTemporaryPath(temporaryCopy, sizeof temporaryCopy, "vellora-nested.txa"));
+    ForgetExpandedTexts();
+    ASSERT_EQ(OpenLanguage("inner" DIR_SEP "nested.tx_"), "FRENCH");
+    ASSERT_TRUE(ExpandedTextPath("inner" DIR_SEP "nested.tx_", expanded, sizeof expanded));
+    EXPECT_STREQ(expanded, temporaryCopy);
+    RemoveTemporaryExpandedTexts();
+    EXPECT_FALSE(fs::exists(temporaryCopy));
+}
+
 }  // namespace
