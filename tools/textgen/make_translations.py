@@ -4,8 +4,9 @@
 Writes engtext.tx_ (English), fratext.tx_ (French), spatext.tx_ (Spanish),
 indtext.tx_ (Indonesian), swetext.tx_ (Swedish), all Windows-1252,
 turtext.tx_ (Turkish, Windows-1254), rustext.tx_ (Russian, Windows-1251) and
-arabtext.tx_ (Arabic, Windows-1256) into the output folder: the plain text
-first (CR LF lines), then SZDD-compressed with mscompress.
+arabtext.tx_ (Arabic, Windows-1256) and uthmtext.tx_ (the exact Uthmani
+Arabic, UTF-8) into the output folder: the plain text first (CR LF lines),
+then SZDD-compressed with mscompress.
 
 Characters that would collide with the file grammar are mapped here, at
 generation time (see README.md, "Translation text"):
@@ -13,9 +14,13 @@ generation time (see README.md, "Translation text"):
     (a '[' + digit would start a verse label, a ']' ends one);
   - a hyphen inside verse text becomes an en dash (the reader drops '-');
   - '@' and '*' (chapter marks) must not occur in any body line;
-  - Arabic Uthmani signs outside Windows-1256 are mapped to their plain
-    spelling (alef wasla -> alef, small high khah -> sukun, alef + maddah ->
-    alef with madda, ...) or dropped (pause and recitation signs);
+  - in arabtext.tx_, Arabic Uthmani signs outside Windows-1256 are mapped to
+    their plain spelling (ARABIC_MAP: the open nunation -> nunation, Uthmani
+    sukun -> sukun, alef wasla -> alef; HAMZA_CARRIERS: alef + maddah -> alef
+    with madda, ...) or dropped (ARABIC_DROP: superscript alef, pause and
+    recitation signs); tests/text/check_arabic_text.py holds the rule;
+  - uthmtext.tx_ is the source text; only the open nunation moves to
+    Unicode's own code points (OPEN_TANWEEN);
   - Latin letters with a macron or a dot below (the Indonesian text's
     transliteration: a-macron, h-dot, t-dot, ...) that the code page lacks
     lose their mark.
@@ -72,7 +77,14 @@ LANGUAGES = {
                  name="Arabic", author="Uthmani script, The Noble Qur'an Encyclopedia",
                  refuge="\u0623\u0639\u0648\u0630 \u0628\u0627\u0644\u0644\u0647 \u0645\u0646 "
                         "\u0627\u0644\u0634\u064a\u0637\u0627\u0646 \u0627\u0644\u0631\u062c\u064a\u0645"),
+    # The exact Uthmani text, UTF-8: the byte-order mark before the notice
+    # tells the reader, and makes readers that know only code pages refuse it.
+    "uthm": dict(source="quran.json", language="ARABIC", codepage="utf-8",
+                 name="Arabic", author="Uthmani script, The Noble Qur'an Encyclopedia",
+                 refuge="\u0623\u0639\u0648\u0630 \u0628\u0627\u0644\u0644\u0647 \u0645\u0646 "
+                        "\u0627\u0644\u0634\u064a\u0637\u0627\u0646 \u0627\u0644\u0631\u062c\u064a\u0645"),
 }
+UTF8_MARK = "\ufeff"   # the byte-order mark, EF BB BF
 
 LABEL = re.compile(r"\[(\d+)\.(\d+)\]")
 VERSE_COUNTS = []   # of each chapter, from the Arabic text
@@ -81,14 +93,31 @@ VERSE_COUNTS = []   # of each chapter, from the Arabic text
 # refuge that is recited there instead.
 NO_INVOCATION_CHAPTER = 9
 
+# Windows-1256 spelling of the Uthmani signs (README.md, "Arabic text"). The
+# mapping is looked up before the drop: U+06E1 lies in the dropped range.
+ARABIC_MAP = {
+    0x06E1: "\u0652",   # Uthmani sukun (small high dotless head of khah) -> sukun
+    0x0671: "\u0627",   # alef wasla -> alef
+    0x0657: "\u064B",   # open fathatan (written as inverted damma) -> fathatan
+    0x065E: "\u064C",   # open dammatan (written as fatha with two dots) -> dammatan
+    0x0656: "\u064D",   # open kasratan (written as subscript alef) -> kasratan
+    0x2009: " ",        # thin space -> space
+}
+# Signs the code page cannot hold: superscript alef, the small high and low
+# signs (pause marks, small waw and yeh, iqlab meem, ...), the dot below.
 ARABIC_DROP = set(range(0x06D6, 0x06EE)) | {0x0670, 0x065C}
-ARABIC_MAP = {0x06E1: "\u0652", 0x0671: "\u0627", 0x0657: "\u064F",
-              0x0656: "\u0650", 0x065E: "\u064E", 0x2009: " "}
 HAMZA_CARRIERS = {  # (base letter, sign) -> combined letter in Windows-1256
     ("\u0627", 0x0653): "\u0622", ("\u0627", 0x0654): "\u0623",
     ("\u0627", 0x0655): "\u0625", ("\u0648", 0x0654): "\u0624",
     ("\u064A", 0x0654): "\u0626",
 }
+HAMZA = "\u0621"
+MADDAH, HAMZA_ABOVE, HAMZA_BELOW = 0x0653, 0x0654, 0x0655
+
+# The one step between the source and the Unicode file: quran-json writes the
+# open (unassimilated) nunation with look-alike marks; Unicode has its own
+# code points for them, which the shipped font draws.
+OPEN_TANWEEN = {0x0657: "\u08F0", 0x065E: "\u08F1", 0x0656: "\u08F2"}
 
 
 def arabic_plain(text):
@@ -96,18 +125,30 @@ def arabic_plain(text):
     out = []
     for ch in unicodedata.normalize("NFC", text):
         cp = ord(ch)
-        if cp in (0x0653, 0x0654, 0x0655):
+        if cp in (MADDAH, HAMZA_ABOVE, HAMZA_BELOW):
             # combine with the last base letter, skipping its vowel marks
             i = len(out) - 1
             while i >= 0 and unicodedata.category(out[i]) == "Mn":
                 i -= 1
             if i >= 0 and (out[i], cp) in HAMZA_CARRIERS:
                 out[i] = HAMZA_CARRIERS[(out[i], cp)]
+            elif cp != MADDAH:
+                # A hamza on a seat the code page lacks (tatweel, yeh below)
+                # is still a letter: the hamza alone, right after its seat,
+                # so that the vowel written on it follows it.
+                out.insert(i + 1, HAMZA)
             continue
-        if cp in ARABIC_DROP:
-            continue
-        out.append(ARABIC_MAP.get(cp, ch))
+        if cp in ARABIC_MAP:
+            out.append(ARABIC_MAP[cp])
+        elif cp not in ARABIC_DROP:
+            out.append(ch)
     return " ".join("".join(out).split())
+
+
+def arabic_exact(text):
+    """Uthmani text -> the Unicode file's text: the source with the open
+    nunation at its own code points, nothing else changed."""
+    return "".join(OPEN_TANWEEN.get(ord(ch), ch) for ch in text)
 
 
 def fold_to_codepage(text, codepage):
@@ -161,16 +202,22 @@ def introduction(cfg):
     ]
     if cfg["language"] == "ARABIC":
         lines[5] = "and its verses, one verse per line."
-        lines.insert(8, "Uthmani signs that Windows-1256")
-        lines.insert(9, "lacks are written plainly.")
+        if cfg["codepage"] == "utf-8":
+            lines.insert(8, "The Uthmani text exactly, in UTF-8;")
+            lines.insert(9, "the open nunation at U+08F0-U+08F2.")
+        else:
+            lines.insert(8, "Uthmani signs that Windows-1256")
+            lines.insert(9, "lacks are written plainly.")
     return lines
 
 
 def build_lines(cfg, chapters):
     arabic = cfg["language"] == "ARABIC"
-    lines = [NOTICE, TITLE + cfg["language"]] + introduction(cfg)
+    spell = arabic_exact if cfg["codepage"] == "utf-8" else arabic_plain
+    notice = UTF8_MARK + NOTICE if cfg["codepage"] == "utf-8" else NOTICE
+    lines = [notice, TITLE + cfg["language"]] + introduction(cfg)
     invocation_source = chapters[0]["verses"][0]["text" if arabic else "translation"]
-    invocation = (arabic_plain(invocation_source) if arabic
+    invocation = (spell(invocation_source) if arabic
                   else fold_to_codepage(" ".join(invocation_source.split()), cfg["codepage"]))
     for ch in chapters:
         number = ch["id"]
@@ -183,7 +230,7 @@ def build_lines(cfg, chapters):
         for v in ch["verses"]:
             where = f"{cfg['language']} {number}:{v['id']}"
             if arabic:
-                body = f"{arabic_plain(v['text'])} [{number}.{v['id']}]"
+                body = f"{spell(v['text'])} [{number}.{v['id']}]"
                 check_body_line(body, where)
                 lines.append(body)
             else:
