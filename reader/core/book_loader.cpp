@@ -899,7 +899,9 @@ int Loader::Run() {
     LineTag[0] = 0;
     LineTag[1] = kLineSubtitle;
 
+    SlotUtf8[0] = SlotUtf8[1] = 0;
     for (int i = 0; i < (dbl ? 2 : 1); i++) {
+        SlotUtf8[i] = slot[i].in->utf8;
         ScriptKind[i] = ScriptKindOfLanguage(TranslationSlots[i].Language);
         slot[i].kind = ScriptKind[i];
         slot[i].mark = ChapterMarkOfScript(ScriptKind[i]);

@@ -18,6 +18,7 @@ int PreviousPage;
 TranslationSlot TranslationSlots[2];
 int DoubleMode;
 int ScriptKind[2];
+int SlotUtf8[2];
 int BookLoading;
 void (*ReportOutOfMemory)(void);
 

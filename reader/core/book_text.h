@@ -39,6 +39,9 @@ extern int PreviousPage;
 extern TranslationSlot TranslationSlots[2];
 extern int DoubleMode;
 extern int ScriptKind[2];
+// Set for a slot whose file is UTF-8 (the exact Uthmani text): its display
+// lines in LineStore are UTF-8 too; the other slots' are in their code page.
+extern int SlotUtf8[2];
 
 // Set while a load runs; stays set after a load whose slot 1 failed.
 extern int BookLoading;

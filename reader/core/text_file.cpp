@@ -12,6 +12,7 @@
 #include "whole_file.h"
 
 const char kTranslationNotice[] = "NOTES: DO NOT CHANGE THIS FILE OR PROGRAM COULD BREAK DOWN";
+const char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 enum { kNoticeLength = 58, kLanguageColumn = 13, kLanguageMaxChars = 97 };
 
@@ -175,7 +176,14 @@ TextStream* TextOpen(const char* fileName, char* language) {
                           : ExpandAndOpen(path, fileName);
     if (!s) return 0;
 
-    // Line 1: the notice; only its first 58 characters count.
+    // Line 1: the notice; only its first 58 characters count. A byte-order
+    // mark before it says the text is UTF-8 (readers that know only code
+    // pages see a wrong notice and refuse the file).
+    s->utf8 = 0;
+    if (s->size >= kUtf8MarkLength && memcmp(s->data, kUtf8Mark, kUtf8MarkLength) == 0) {
+        s->utf8 = 1;
+        TextSeek(s, kUtf8MarkLength);
+    }
     char notice[60] = {0};
     int kept = 0, c;
     while ((c = TextGet(s)) != kEndOfText && c != '\n')

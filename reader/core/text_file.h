@@ -8,6 +8,9 @@ enum { kLanguageField = 100, kFileNameField = 100 };
 enum { kMinTranslationFileSize = 200000 };
 
 extern const char kTranslationNotice[];   // the 58-character first line
+// A UTF-8 translation begins with the byte-order mark, then the notice.
+extern const char kUtf8Mark[];
+enum { kUtf8MarkLength = 3 };
 
 // Expands AppDir\qtext\<fileName> to the same name ending in 'a', checks it
 // and fills language (a 100-byte field). When that copy cannot be written

@@ -8,6 +8,7 @@ struct TextStream {
     unsigned char* data;
     long size;
     long pos;
+    int utf8;   // set by TextOpen for a translation in UTF-8
 };
 
 // Reads the whole file; CR LF pairs become LF. Returns 0 on any failure.
