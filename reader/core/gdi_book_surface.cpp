@@ -11,9 +11,9 @@ const int kCaptionX = 200, kCaptionY = 529;
 const int kBlockTop = 557, kBlockBottom = 579, kBlockWidth = 3;
 }  // namespace
 
-GdiBookSurface::GdiBookSurface(HDC dc, HFONT textFont, HDC progressDc, HFONT slot2Font)
+GdiBookSurface::GdiBookSurface(HDC dc, HFONT textFont, HDC progressDc, HFONT slot2Font, const TextShaper* shaper)
     : dc_(dc), progressDc_(progressDc ? progressDc : dc), previousFont_((HFONT)SelectObject(dc, textFont)),
-      loadingFont_(0), finished_(false), slot2Dc_(0), slot2_(0) {
+      loadingFont_(0), finished_(false), slot2Dc_(0), slot2_(0), shaped_(shaper ? new ShapedBookSurface(*shaper, *this) : 0) {
     if (slot2Font && slot2Font != textFont) {
         slot2Dc_ = CreateCompatibleDC(dc);
         slot2_ = new GdiBookSurface(slot2Dc_, slot2Font);
@@ -62,6 +62,8 @@ void GdiBookSurface::Finish() {
         DeleteDC(slot2Dc_);
         slot2_ = 0;
     }
+    delete shaped_;
+    shaped_ = 0;
 }
 
 HFONT CreateShippedTextFont(int charset) {

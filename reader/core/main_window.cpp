@@ -30,6 +30,7 @@
 #include "printing.h"
 #include "search_dialog.h"
 #include "settings.h"
+#include "shaped_text_gdi.h"
 #include "small_dialogs.h"
 #include "text_file.h"
 #include "sound_bar.h"
@@ -226,6 +227,7 @@ LRESULT OnClose(HWND window, UINT, WPARAM, LPARAM) {
     clear_sound(0);
     CloseHelp();
     RemoveTemporaryExpandedTexts();
+    ClosePageShaper();
     SwitchDisplay(kRestoreDisplay);
     ReleaseCapture();
     PostQuitMessage(0);
