@@ -348,10 +348,10 @@ std::vector<int> NumbersOnSide(const Sheet& sheet, int columns, int rows, double
     return numbers;
 }
 
-// Chapters of the shipped English book at the end of the book, each
-// starting a spread: 89 on pages 2720-2727, 93 on 2744-2747, 113 on
-// 2792-2793.
-const int kChapter89 = 2720, kChapter93 = 2744, kChapter113 = 2792;
+// Chapters of the shipped book (English beside the exact Arabic) at the end
+// of the book, each starting a spread: 89 on pages 2980-2987, 93 on
+// 3004-3007, 113 on 3060-3061.
+const int kChapter89 = 2980, kChapter93 = 3004, kChapter113 = 3060;
 
 // Several pages a side on a printer that prints both sides: four pictures a
 // side, two a row; the backs ordered behind their fronts. Then the same
