@@ -2,15 +2,22 @@
 
 #include <vector>
 
+#include <string.h>
+
+#include <string>
+
 #include "app_paths.h"
+#include "shaped_widths.h"
 #include "text_shaper.h"
 #include "word_width_cache.h"
 
 const char kShapedFontFile[] = "AmiriQuran.ttf";
+const char kFontExtension[] = ".ttf", kWidthTableExtension[] = ".wid";
 const wchar_t kShapedFontFace[] = L"Amiri Quran";
 
 namespace {
 TextShaper* pageShaper = 0;
+ShapedWidthTable pageWidths;   // the build's widths, beside the font
 bool pageShaperTried = false;
 char loadedFontPath[kPathMax] = "";
 
@@ -90,6 +97,12 @@ TextShaper* PageShaper(void) {
         return 0;
     }
     lstrcpynA(loadedFontPath, path, sizeof loadedFontPath);
+    // The same name ending in ".wid"; without it (or for another font)
+    // every run is shaped.
+    std::string table(path);
+    table.replace(table.size() - strlen(kFontExtension), std::string::npos, kWidthTableExtension);
+    if (pageWidths.Load(table.c_str(), shaper->FontFileSize(), shaper->FontFileChecksum()))
+        shaper->UseWidthTable(&pageWidths);
     pageShaper = shaper;
     return pageShaper;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "shaped_widths.h"
 #include "whole_file.h"
 
 namespace {
@@ -47,6 +48,8 @@ bool TextShaper::Open(const char* fontPath) {
         hb_blob_destroy(blob);
         return false;
     }
+    fontSize_ = (unsigned)bytes->size();
+    fontChecksum_ = FontChecksum(*bytes);
     blob_ = blob;
     face_ = face;
     font_ = hb_font_create(face);
@@ -93,6 +96,8 @@ void TextShaper::Shape(const char* utf8, int length, ShapedRun* out) const {
 
 int TextShaper::Width(const char* utf8, int length) const {
     if (!font_ || length <= 0) return 0;
+    int width;
+    if (widths_ && widths_->Find(utf8, length, em_, &width)) return width;
     ShapedRun run;
     Shape(utf8, length, &run);
     return run.width;

@@ -5,6 +5,8 @@
 #pragma once
 #include <vector>
 
+class ShapedWidthTable;
+
 struct ShapedGlyph {
     unsigned glyph;   // index in the font
     int x;            // pixels right of the run's left edge
@@ -37,8 +39,14 @@ public:
     // character (a verse label, a number) is laid left to right; any other
     // right to left, as Arabic.
     void Shape(const char* utf8, int length, ShapedRun* out) const;
-    // Its advance in pixels.
+    // Its advance in pixels: from the table of widths shaped at build time
+    // when it lists the run at this size, shaped otherwise.
     int Width(const char* utf8, int length) const;
+    void UseWidthTable(const ShapedWidthTable* table) { widths_ = table; }
+
+    // The font file's size and checksum (FontChecksum), to match a width table.
+    unsigned FontFileSize() const { return fontSize_; }
+    unsigned FontFileChecksum() const { return fontChecksum_; }
 
     // The font's ascent and descent at this size, in pixels.
     int Ascent() const;
@@ -57,4 +65,6 @@ private:
     void* font_;     // hb_font_t*
     void* buffer_;   // hb_buffer_t*, reused by Shape
     int em_;
+    const ShapedWidthTable* widths_ = 0;
+    unsigned fontSize_ = 0, fontChecksum_ = 0;
 };

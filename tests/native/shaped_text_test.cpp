@@ -3,6 +3,7 @@
 // the lines by shaping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +16,9 @@
 #include "same_book.h"
 #include "scratch_app_dir.h"
 #include "shaped_book_surface.h"
+#include "shaped_widths.h"
+#include "whole_file.h"
+#include "word_width_cache.h"
 #include "shipped_files.h"
 #include "text_file.h"
 #include "text_font_rules.h"
@@ -23,6 +27,7 @@
 namespace {
 
 const char kFontPath[] = VELLORA_DATA_DIR "/fonts/AmiriQuran.ttf";
+const char kWidthTablePath[] = VELLORA_DATA_DIR "/fonts/AmiriQuran.wid";
 const int kLineWidth = 340;
 const int kEmPixels = 24;
 const char kLabelCharacters[] = "[].0123456789 ";
@@ -224,6 +229,80 @@ TEST(ShapedTextRules, SizeAndLineHeight) {
         shaper.SetEmPixels(c.em);
         EXPECT_EQ(ShapedLineHeight(shaper), c.lineHeight);
     }
+}
+
+// Every run of the exact text is in the build's table at each of its sizes,
+// as wide as shaping makes it there.
+TEST_F(ShapedText, TheBuildsTableHoldsEveryRunAsShaped) {
+    ShapedWidthTable table;
+    ASSERT_TRUE(table.Load(kWidthTablePath, shaper.FontFileSize(), shaper.FontFileChecksum()));
+    const std::vector<int>& sizes = table.Sizes();
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), kEmPixels), sizes.end()) << "the shipped settings' size";
+    ScratchAppDir dir;
+    std::set<std::string> runs;
+    for (const std::string& line : ExactTextLines(dir))
+        for (int start = 0; start < (int)line.size();) {
+            int end = WordWidthCache::EndOfRun(line.data(), start, (int)line.size());
+            if (line[start] != ' ') runs.insert(line.substr(start, end - start));
+            start = end;
+        }
+    EXPECT_EQ(table.RunCount(), runs.size());
+    for (int em : sizes) {
+        shaper.SetEmPixels(em);
+        for (const std::string& run : runs) {
+            int listed = -1;
+            ASSERT_TRUE(table.Find(run.data(), (int)run.size(), em, &listed)) << run;
+            ASSERT_EQ(listed, shaper.Width(run.data(), (int)run.size())) << run << " at " << em;
+        }
+    }
+    int width;
+    EXPECT_FALSE(table.Find("abc", 3, kEmPixels, &width)) << "a run not in the text";
+    EXPECT_FALSE(table.Find(runs.begin()->data(), (int)runs.begin()->size(), 11, &width)) << "a size not in the table";
+}
+
+// A table that is damaged, of another version or made for another font is
+// refused whole; the shaper then shapes every run.
+TEST(ShapedWidthTable, RefusesDamagedTablesAndOtherFonts) {
+    ScratchAppDir dir;
+    std::string path = dir.Qtext("t.wid").string();
+    ASSERT_TRUE(WriteShapedWidthTable(path.c_str(), 1000, 77, {18, 24}, {"ab", "cde"}, {{5, 7}, {9, 12}}));
+    std::string good;
+    ASSERT_TRUE(ReadWholeFile(path.c_str(), &good));
+    ShapedWidthTable table;
+    ASSERT_TRUE(table.Load(path.c_str(), 1000, 77));
+    int width = 0;
+    EXPECT_TRUE(table.Find("cde", 3, 24, &width));
+    EXPECT_EQ(width, 12);
+    EXPECT_TRUE(table.Find("ab", 2, 18, &width));
+    EXPECT_EQ(width, 5);
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        unsigned fontSize, checksum;
+    } cases[] = {
+        {"another font's checksum", good, 1000, 78},
+        {"another font's size", good, 999, 77},
+        {"cut short", good.substr(0, good.size() - 1), 1000, 77},
+        {"a byte more", good + "x", 1000, 77},
+        {"another mark", "XWID" + good.substr(4), 1000, 77},
+        {"another version", good.substr(0, 4) + std::string("\x02\0\0\0", 4) + good.substr(8), 1000, 77},
+        {"no sizes", good.substr(0, 16) + std::string(4, '\0') + good.substr(20), 1000, 77},
+        {"more runs than the file holds", good.substr(0, 24) + std::string("\xff\xff\xff\x0f", 4) + good.substr(28),
+         1000, 77},
+        {"empty", "", 1000, 77},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ReplaceWholeFile(path.c_str(), c.bytes)) << c.what;
+        EXPECT_FALSE(table.Load(path.c_str(), c.fontSize, c.checksum)) << c.what;
+        EXPECT_EQ(table.RunCount(), 0u) << c.what;
+        EXPECT_FALSE(table.Find("ab", 2, 18, &width)) << c.what;
+    }
+    EXPECT_FALSE(table.Load((path + ".missing").c_str(), 1000, 77));
+    // What the writer refuses to write.
+    EXPECT_FALSE(WriteShapedWidthTable(path.c_str(), 1, 1, {}, {"a"}, {{}}));
+    EXPECT_FALSE(WriteShapedWidthTable(path.c_str(), 1, 1, {24}, {""}, {{3}}));
+    EXPECT_FALSE(WriteShapedWidthTable(path.c_str(), 1, 1, {24}, {"a"}, {{70000}}));
 }
 
 }  // namespace

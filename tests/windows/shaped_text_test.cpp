@@ -255,14 +255,15 @@ std::vector<Component> Components(const InkPicture& picture, const InkPicture& o
 
 // The page the reader opens on for 2:255, laid out as the reader lays it
 // out: the shipped fonts and the same shaper.
-int PageOfVerse(const ReaderFolder& folder, TextShaper& shaper, int chapter, int verse) {
+int PageOfVerse(const ReaderFolder& folder, TextShaper& shaper, const char* slot1File, const char* slot1Language,
+                int chapter, int verse) {
     snprintf(AppDir, sizeof AppDir, "%s", folder.Path().c_str());
     HFONT fonts[2];
-    CreateShippedSlotFonts("ENGLISH", "ARABIC", fonts);
+    CreateShippedSlotFonts(slot1Language, "ARABIC", fonts);
     HDC dc = CreateCompatibleDC(0);
     BookLoading = 0;
     memset(TranslationSlots, 0, sizeof TranslationSlots);
-    strcpy(TranslationSlots[0].File, "engtext.tx_");
+    strcpy(TranslationSlots[0].File, slot1File);
     strcpy(TranslationSlots[1].File, "uthmtext.tx_");
     DoubleMode = 1;
     int loaded;
@@ -276,12 +277,24 @@ int PageOfVerse(const ReaderFolder& folder, TextShaper& shaper, int chapter, int
     return loaded == kLoadDone ? FindReadingPosition(chapter, verse) : -1;
 }
 
-TEST(ReaderShapedText, TheDrawnInkOf2255IsTheReferenceRenderingMarkForMark) {
+struct Translation {
+    const char* file;
+    const char* language;
+    const char* shot;   // the screenshot's name in the test output
+};
+
+class ReaderShapedText : public ::testing::TestWithParam<Translation> {};
+
+// 2:255 beside English and beside Russian (another code page on the right).
+TEST_P(ReaderShapedText, TheDrawnInkOf2255IsTheReferenceRenderingMarkForMark) {
+    const Translation& beside = GetParam();
     ReaderFolder folder("vellora-shaped-page");
+    folder.SetSettingsText(kSlot1File, beside.file);
+    folder.SetSettingsText(kSlot1Language, beside.language);
     TextShaper shaper;
     ASSERT_TRUE(shaper.Open(folder.File("AmiriQuran.ttf").c_str()));
     shaper.SetEmPixels(kEmPixels);
-    int page = PageOfVerse(folder, shaper, 2, 255);
+    int page = PageOfVerse(folder, shaper, beside.file, beside.language, 2, 255);
     ASSERT_GT(page, 0);
     int arabicPage = page + 1;   // slot 2, the left page
     std::string lines;
@@ -336,7 +349,7 @@ TEST(ReaderShapedText, TheDrawnInkOf2255IsTheReferenceRenderingMarkForMark) {
         if (!now.empty() && now == pixels && CountDrawnPixels(kLeftPage) > 0) break;
         pixels = now;
     }
-    SaveXScreenshot(Unix("shaped-2-255.png"));
+    SaveXScreenshot(Unix(beside.shot));
     PostMessageA(main, WM_CLOSE, 0, 0);
     WaitForExit(&reader, 20000);
     StopProgram(&reader);
@@ -397,5 +410,10 @@ TEST(ReaderShapedText, TheDrawnInkOf2255IsTheReferenceRenderingMarkForMark) {
     std::cout << "reference at " << sx << "," << sy << " of the page area; " << runs << " runs on " << lineCount << " lines; " << blobs << " blobs of ink in the reference, "
               << drawn << " on the screen" << std::endl;
 }
+
+INSTANTIATE_TEST_SUITE_P(Beside, ReaderShapedText,
+                         ::testing::Values(Translation{"engtext.tx_", "ENGLISH", "shaped-2-255-english.png"},
+                                           Translation{"rustext.tx_", "RUSSIAN", "shaped-2-255-russian.png"}),
+                         [](const ::testing::TestParamInfo<Translation>& info) { return std::string(info.param.language); });
 
 }  // namespace
