@@ -32,7 +32,7 @@ unsigned FontChecksum(const std::string& fontBytes) {
 bool ShapedWidthTable::Load(const char* path, unsigned fontSize, unsigned fontChecksum) {
     bytes_.clear();
     sizes_.clear();
-    index_.clear();
+    runs_.clear();
     std::string b;
     if (!ReadWholeFile(path, &b)) return false;
     size_t at = 4 + 4 * kHeaderWords;
@@ -48,30 +48,42 @@ bool ShapedWidthTable::Load(const char* path, unsigned fontSize, unsigned fontCh
     // Each run takes its length byte, a byte at least and its widths: a
     // count the file cannot hold is refused before anything is reserved.
     if (runCount > (b.size() - at) / (2 + 2 * sizeCount)) return false;
-    bytes_ = std::move(b);
-    std::unordered_map<std::string_view, size_t> index;
-    index.reserve(runCount);
+    std::vector<unsigned> runs;
+    runs.reserve(runCount);
+    std::string_view previous;
     for (unsigned r = 0; r < runCount; r++) {
-        if (at >= bytes_.size()) return false;
-        size_t length = (unsigned char)bytes_[at++];
-        if (length == 0 || bytes_.size() - at < length + 2 * sizeCount) return false;
-        index[std::string_view(bytes_.data() + at, length)] = at + length;
-        at += length + 2 * sizeCount;
+        if (at >= b.size()) return false;
+        size_t length = (unsigned char)b[at];
+        if (length == 0 || b.size() - at - 1 < length + 2 * sizeCount) return false;
+        std::string_view run(b.data() + at + 1, length);
+        if (r > 0 && !(previous < run)) return false;   // out of order, or twice
+        previous = run;
+        runs.push_back((unsigned)at);
+        at += 1 + length + 2 * sizeCount;
     }
-    if (at != bytes_.size()) return false;
+    if (at != b.size()) return false;
+    bytes_ = std::move(b);
     sizes_ = std::move(sizes);
-    index_ = std::move(index);
+    runs_ = std::move(runs);
     return true;
 }
 
 bool ShapedWidthTable::Find(const char* text, int length, int em, int* width) const {
-    if (index_.empty() || length <= 0) return false;
+    if (runs_.empty() || length <= 0) return false;
     size_t s = 0;
     while (s < sizes_.size() && sizes_[s] != em) s++;
     if (s == sizes_.size()) return false;
-    auto found = index_.find(std::string_view(text, (size_t)length));
-    if (found == index_.end()) return false;
-    *width = ReadU16(bytes_, found->second + 2 * s);
+    std::string_view wanted(text, (size_t)length);
+    size_t low = 0, high = runs_.size();
+    while (low < high) {
+        size_t middle = (low + high) / 2;
+        if (RunAt(middle) < wanted)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low == runs_.size() || RunAt(low) != wanted) return false;
+    *width = ReadU16(bytes_, runs_[low] + 1 + length + 2 * s);
     return true;
 }
 
@@ -87,6 +99,7 @@ bool WriteShapedWidthTable(const char* path, unsigned fontSize, unsigned fontChe
     PutU32(&b, (unsigned)runs.size());
     for (size_t r = 0; r < runs.size(); r++) {
         if (runs[r].empty() || runs[r].size() > kMaxWidthTableRun || widths[r].size() != sizes.size()) return false;
+        if (r > 0 && !(runs[r - 1] < runs[r])) return false;   // the reader halves ascending runs
         b.push_back((char)runs[r].size());
         b += runs[r];
         for (int w : widths[r]) {

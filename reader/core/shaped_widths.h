@@ -7,12 +7,11 @@
 // File "AmiriQuran.wid" beside the font, little-endian:
 //   "VWID", version 1, the font file's size and checksum (a table of
 //   another font is not used), the number of sizes and each size (pixels per
-//   em), the number of runs; then each run: its length (1 byte), its bytes,
-//   and its width at each size (2 bytes each).
+//   em), the number of runs; then each run, in ascending byte order: its
+//   length (1 byte), its bytes, and its width at each size (2 bytes each).
 #pragma once
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // FNV-1a over the font file's bytes.
@@ -25,13 +24,18 @@ public:
     bool Load(const char* path, unsigned fontSize, unsigned fontChecksum);
     // The width of text[0 .. length) at em pixels per em, when listed.
     bool Find(const char* text, int length, int em, int* width) const;
-    size_t RunCount() const { return index_.size(); }
+    size_t RunCount() const { return runs_.size(); }
     const std::vector<int>& Sizes() const { return sizes_; }
 
 private:
     std::string bytes_;
     std::vector<int> sizes_;
-    std::unordered_map<std::string_view, size_t> index_;   // run -> offset of its widths
+    // Where each run's length byte stands, in the runs' order: looked up by
+    // halving, which needs no memory beyond this one array.
+    std::vector<unsigned> runs_;
+    std::string_view RunAt(size_t i) const {
+        return std::string_view(bytes_.data() + runs_[i] + 1, (unsigned char)bytes_[runs_[i]]);
+    }
 };
 
 enum { kMaxWidthTableRun = 255, kMaxWidthTableSizes = 16 };

@@ -288,6 +288,7 @@ TEST(ShapedWidthTable, RefusesDamagedTablesAndOtherFonts) {
         {"another mark", "XWID" + good.substr(4), 1000, 77},
         {"another version", good.substr(0, 4) + std::string("\x02\0\0\0", 4) + good.substr(8), 1000, 77},
         {"no sizes", good.substr(0, 16) + std::string(4, '\0') + good.substr(20), 1000, 77},
+        {"runs out of order", good.substr(0, 29) + "x" + good.substr(30), 1000, 77},
         {"more runs than the file holds", good.substr(0, 24) + std::string("\xff\xff\xff\x0f", 4) + good.substr(28),
          1000, 77},
         {"empty", "", 1000, 77},
@@ -303,6 +304,7 @@ TEST(ShapedWidthTable, RefusesDamagedTablesAndOtherFonts) {
     EXPECT_FALSE(WriteShapedWidthTable(path.c_str(), 1, 1, {}, {"a"}, {{}}));
     EXPECT_FALSE(WriteShapedWidthTable(path.c_str(), 1, 1, {24}, {""}, {{3}}));
     EXPECT_FALSE(WriteShapedWidthTable(path.c_str(), 1, 1, {24}, {"a"}, {{70000}}));
+    EXPECT_FALSE(WriteShapedWidthTable(path.c_str(), 1, 1, {24}, {"b", "a"}, {{1}, {2}})) << "runs out of order";
 }
 
 }  // namespace
