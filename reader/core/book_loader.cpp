@@ -6,6 +6,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+#include <vector>
+
 #include "app_paths.h"
 #include "book_surface.h"
 #include "book_text.h"
@@ -157,7 +160,17 @@ private:
     void FindPlainBreak(const char* text, int length, int* storedLength, int* carryStart);
     int LookAheadVerse();
     int LookAheadArabicVerse();
-    int ArabicDisplayLines(const char* area, int length);
+    const std::vector<int>& ArabicLineEnds(const char* area, int length, int label);
+    // The display line ends of the Arabic source lines broken last: the
+    // look-ahead breaks a page of lines that the layout then takes.
+    struct BrokenLine {
+        const Measure* measure = 0;
+        std::string text;
+        std::vector<int> ends;
+    };
+    enum { kBrokenLines = 64 };
+    BrokenLine broken[kBrokenLines];
+    int nextBroken = 0;
     void Finish();
 };
 
@@ -727,12 +740,12 @@ void Loader::LayOutArabicLine(const char* area, int length) {
         }
     }
 
-    if (byWords) ArabicRunWidths(area, length);
+    // A copy: storing the lines may look ahead and break further lines.
+    const std::vector<int> ends = ArabicLineEnds(area, length, label);
     int start = 0;
-    while (!stopped) {
+    for (size_t next = 0; next < ends.size() && !stopped; next++) {
         while (start < length && area[start] == ' ') start++;
-        if (start >= length) break;
-        int end = ArabicLineEnd(area, start, length, label);
+        int end = ends[next];
         const char* line = area + start;
         int lineLength = end - start;
         while (lineLength > 0 && line[lineLength - 1] == ' ') lineLength--;
@@ -833,18 +846,25 @@ int Loader::LookAheadVerse() {
     return result;
 }
 
-// The display lines one Arabic source line takes.
-int Loader::ArabicDisplayLines(const char* area, int length) {
-    int label = ArabicLabelStart(area, length);
+// Where each display line of an Arabic source line ends: broken here, or
+// taken from the look-ahead that broke the same line in the same measure.
+const std::vector<int>& Loader::ArabicLineEnds(const char* area, int length, int label) {
+    for (const BrokenLine& b : broken)
+        if (b.measure == meas && (int)b.text.size() == length && memcmp(b.text.data(), area, length) == 0)
+            return b.ends;
+    BrokenLine& b = broken[nextBroken];
+    nextBroken = (nextBroken + 1) % kBrokenLines;
+    b.measure = meas;
+    b.text.assign(area, length);
+    b.ends.clear();
     if (byWords) ArabicRunWidths(area, length);
-    int lines = 0;
     for (int start = 0;;) {
         while (start < length && area[start] == ' ') start++;
         if (start >= length) break;
         start = ArabicLineEnd(area, start, length, label);
-        lines++;
+        b.ends.push_back(start);
     }
-    return lines;
+    return b.ends;
 }
 
 // The same for an Arabic slot 2, whose verses are laid out a source line at
@@ -877,7 +897,7 @@ int Loader::LookAheadArabicVerse() {
         }
         int label = ArabicLabelStart(area, length);
         int number = label >= 0 ? VerseNumberOfLabel(area + label, length - label, true) : -1;
-        count += ArabicDisplayLines(area, length);
+        count += (int)ArabicLineEnds(area, length, label).size();
         if (count > capacity) { result = verse; break; }
         if (number >= 0) verse = number;
     }
