@@ -44,11 +44,10 @@ const char* PageFace(int charset) {
 int ProgramFontPath(char* out, size_t outSize, const char* file) {
     char relative[kPathMax];
     int n = snprintf(relative, sizeof relative, "%s" DIR_SEP "%s", kFontsFolder, file);
-    if (n < 0 || (size_t)n >= sizeof relative) {
-        if (outSize > 0) out[0] = 0;
-        return 0;
-    }
-    return BuildAppPath(out, outSize, relative);
+    if (n >= 0 && (size_t)n < sizeof relative && BuildAppPath(out, outSize, relative)) return 1;
+    // Never a path cut short.
+    if (outSize > 0) out[0] = 0;
+    return 0;
 }
 
 int QuranFontPath(char* out, size_t outSize) { return ProgramFontPath(out, outSize, kQuranFontFile); }

@@ -29,8 +29,8 @@ extern const char kQuranFontFile[];
 // Chinese, Japanese, Korean and Thai ones): those stay the system's choice.
 const char* PageFace(int charset);
 
-// The path of a shipped font or licence file in the program folder; 0 when
-// it does not fit.
+// The path of a shipped font or licence file in the program folder; 0 (and
+// "") when it does not fit.
 int ProgramFontPath(char* out, size_t outSize, const char* file);
 // The path of the Quran font, AmiriQuran.ttf.
 int QuranFontPath(char* out, size_t outSize);
