@@ -155,7 +155,7 @@ TEST_F(Translations, TheOpenDialogListsEveryTranslation) {
     for (int i = 0; i < 50 && !(list = DescendantOfClass(open, "SysListView32")); i++) Sleep(100);
     ASSERT_NE(list, nullptr);
     std::vector<std::string> names;
-    for (int i = 0; i < 50 && ListViewCount(list) < 8; i++) Sleep(100);
+    for (int i = 0; i < 50 && ListViewCount(list) < 9; i++) Sleep(100);
     for (int i = 0; i < ListViewCount(list); i++) {
         std::string name = ListViewItemText(list, i);
         std::transform(name.begin(), name.end(), name.begin(), ::tolower);
@@ -163,7 +163,7 @@ TEST_F(Translations, TheOpenDialogListsEveryTranslation) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"arabtext", "engtext", "fratext", "indtext", "rustext", "spatext",
-                                               "swetext", "turtext"}));
+                                               "swetext", "turtext", "uthmtext"}));
     AnswerBox(open, IDCANCEL);
     AnswerBox(dialog, IDCANCEL);
 }
