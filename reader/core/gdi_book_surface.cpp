@@ -33,9 +33,10 @@ int GdiBookSurface::TextWidth(const char* text, int length) {
 }
 
 void GdiBookSurface::DrawProgressCaption(const char* caption) {
-    if (!loadingFont_)
-        loadingFont_ = CreateFontA(18, 7, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0,
-                                   VARIABLE_PITCH | FF_SWISS, 0);
+    if (!loadingFont_) {
+        LOGFONTA font = PageLogFont(18, 7, FW_BOLD, 0, DEFAULT_CHARSET, 0, VARIABLE_PITCH | FF_SWISS);
+        loadingFont_ = CreateFontIndirectA(&font);
+    }
     HFONT oldFont = (HFONT)SelectObject(progressDc_, loadingFont_);
     int oldMode = SetBkMode(progressDc_, TRANSPARENT);
     COLORREF oldColour = SetTextColor(progressDc_, kProgressColour);
@@ -69,9 +70,10 @@ void GdiBookSurface::Finish() {
 HFONT CreateShippedTextFont(int charset) {
     // The shipped settings: default font, bold, automatic script, small.
     TextFontInputs in = {charset == kArabicCharset ? "ARABIC" : "ENGLISH", "", 0, 1, 1, 1, 1, "", 0};
-    TextFontSpec spec = ChooseTextFont(in);
-    return CreateFontA(spec.height, spec.width, 0, 0, spec.weight, 0, 0, 0, (BYTE)spec.charset, 0, 0, 1,
-                       VARIABLE_PITCH | FF_SWISS, 0);
+    LOGFONTA none;
+    memset(&none, 0, sizeof none);
+    LOGFONTA font = TextFontLogFont(ChooseTextFont(in), none);
+    return CreateFontIndirectA(&font);
 }
 
 void CreateShippedSlotFonts(const char* language1, const char* language2, HFONT fonts[2]) {

@@ -8,18 +8,16 @@
 
 #include "app_paths.h"
 #include "shaped_widths.h"
+#include "shipped_fonts.h"
 #include "text_shaper.h"
 #include "word_width_cache.h"
 
-const char kShapedFontFile[] = "AmiriQuran.ttf";
 const char kFontExtension[] = ".ttf", kWidthTableExtension[] = ".wid";
-const wchar_t kShapedFontFace[] = L"Amiri Quran";
 
 namespace {
 TextShaper* pageShaper = 0;
 ShapedWidthTable pageWidths;   // the build's widths, beside the font
 bool pageShaperTried = false;
-char loadedFontPath[kPathMax] = "";
 
 bool IsSpace(char c) { return c == ' '; }
 
@@ -89,14 +87,14 @@ int LayOutLine(HDC dc, const TextShaper& shaper, HFONT font, HFONT latinFont, in
 TextShaper* PageShaper(void) {
     if (pageShaperTried) return pageShaper;
     pageShaperTried = true;
+    // GDI has the same file among the program's fonts (LoadProgramFonts).
     char path[kPathMax];
-    if (!BuildAppPath(path, sizeof path, kShapedFontFile)) return 0;
+    if (!QuranFontPath(path, sizeof path)) return 0;
     TextShaper* shaper = new TextShaper;
-    if (!shaper->Open(path) || AddFontResourceExA(path, FR_PRIVATE, 0) == 0) {
+    if (!shaper->Open(path)) {
         delete shaper;
         return 0;
     }
-    lstrcpynA(loadedFontPath, path, sizeof loadedFontPath);
     // The same name ending in ".wid"; without it (or for another font)
     // every run is shaped.
     std::string table(path);
@@ -108,22 +106,20 @@ TextShaper* PageShaper(void) {
 }
 
 void ClosePageShaper(void) {
-    if (loadedFontPath[0]) RemoveFontResourceExA(loadedFontPath, FR_PRIVATE, 0);
-    loadedFontPath[0] = 0;
     delete pageShaper;
     pageShaper = 0;
     pageShaperTried = false;
 }
 
 HFONT CreateShapedFont(int em) {
-    LOGFONTW font;
+    LOGFONTA font;
     ZeroMemory(&font, sizeof font);
     font.lfHeight = -em;   // the em, not the cell
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = ANTIALIASED_QUALITY;
-    lstrcpynW(font.lfFaceName, kShapedFontFace, LF_FACESIZE);
-    return CreateFontIndirectW(&font);
+    lstrcpynA(font.lfFaceName, kQuranFace, LF_FACESIZE);
+    return CreateFontIndirectA(&font);
 }
 
 int DrawShapedLine(HDC dc, const TextShaper& shaper, HFONT font, HFONT latinFont, int right, int baseline,

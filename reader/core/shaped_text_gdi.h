@@ -10,15 +10,11 @@
 
 class TextShaper;
 
-// The font file of the exact Arabic text, in the program folder.
-extern const char kShapedFontFile[];
-// Its face name, as GDI knows it once the file is loaded.
-extern const wchar_t kShapedFontFace[];
-
-// The shaper of the pages, opened from the program folder on first use (and
-// the font file loaded privately for GDI). 0 when the font cannot be read.
+// The shaper of the pages, opened on first use from the Quran font in the
+// program folder (which the reader has loaded for GDI among its fonts), with
+// the table of widths beside it. 0 when the font cannot be read.
 TextShaper* PageShaper(void);
-// Releases the shaper and the private font (at exit).
+// Releases the shaper (at exit).
 void ClosePageShaper(void);
 
 // The GDI font for glyph drawing at em pixels per em.

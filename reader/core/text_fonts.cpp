@@ -24,15 +24,7 @@ void DeleteFont(HFONT* font) {
 }
 
 LOGFONTA PlainFont(int height, int width, int italic, int charset, int pitch) {
-    LOGFONTA font;
-    memset(&font, 0, sizeof font);
-    font.lfHeight = height;
-    font.lfWidth = width;
-    font.lfWeight = 400;
-    font.lfItalic = (BYTE)italic;
-    font.lfCharSet = (BYTE)charset;
-    font.lfPitchAndFamily = (BYTE)pitch;
-    return font;
+    return PageLogFont(height, width, 400, italic, charset, 0, pitch);
 }
 }  // namespace
 

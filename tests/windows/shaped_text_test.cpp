@@ -100,7 +100,7 @@ TEST(ShapedTextUnderWine, WordsShapeAsNativeHarfBuzzShapesThem) {
     std::map<std::string, std::string> verses = ExactVerses(folder);
     ASSERT_EQ(verses.size(), 6236u);
     TextShaper shaper;
-    ASSERT_TRUE(shaper.Open(folder.File("AmiriQuran.ttf").c_str()));
+    ASSERT_TRUE(shaper.Open(folder.File("fonts\\AmiriQuran.ttf").c_str()));
     shaper.SetEmPixels(kEmPixels);
 
     std::vector<std::string> words;
@@ -111,7 +111,7 @@ TEST(ShapedTextUnderWine, WordsShapeAsNativeHarfBuzzShapesThem) {
         std::ofstream out(WindowsPathOfUnix(Unix("shaped-words.txt")), std::ios::binary);
         for (const std::string& w : words) out << w << "\n";
     }
-    std::string font = std::string(VELLORA_PROGRAM_DIR_UNIX) + "/AmiriQuran.ttf";
+    std::string font = std::string(VELLORA_PROGRAM_DIR_UNIX) + "/fonts/AmiriQuran.ttf";
     std::string command = "hb-shape --font-size=" + std::to_string(kEmPixels * kSubpixels) +
                           " --no-glyph-names --output-format=json --direction=rtl --script=arab --language=ar " +
                           font + " --text-file=" + Unix("shaped-words.txt") + " > " + Unix("shaped-words.json");
@@ -181,7 +181,7 @@ TEST_P(ReaderShapedText, TheDrawnInkOf2255IsTheReferenceRenderingMarkForMark) {
     folder.SetSettingsText(kSlot1File, beside.file);
     folder.SetSettingsText(kSlot1Language, beside.language);
     TextShaper shaper;
-    ASSERT_TRUE(shaper.Open(folder.File("AmiriQuran.ttf").c_str()));
+    ASSERT_TRUE(shaper.Open(folder.File("fonts\\AmiriQuran.ttf").c_str()));
     shaper.SetEmPixels(kEmPixels);
     int page = PageOfVerse(folder, shaper, beside.file, beside.language, 2, 255);
     ASSERT_GT(page, 0);
@@ -216,7 +216,7 @@ TEST_P(ReaderShapedText, TheDrawnInkOf2255IsTheReferenceRenderingMarkForMark) {
     }
     std::string command = "python3 " + std::string(VELLORA_SOURCE_DIR_UNIX) +
                           "/tests/windows/render_shaped_reference.py " + VELLORA_PROGRAM_DIR_UNIX +
-                          "/AmiriQuran.ttf " + std::to_string(kEmPixels) + " " + Unix("shaped-2-255.spec") + " " +
+                          "/fonts/AmiriQuran.ttf " + std::to_string(kEmPixels) + " " + Unix("shaped-2-255.spec") + " " +
                           Unix("shaped-2-255-reference.pgm");
     ASSERT_EQ(RunUnixCommand(command, 120000), 0) << command;
     std::string referencePath = WindowsPathOfUnix(Unix("shaped-2-255-reference.pgm"));
