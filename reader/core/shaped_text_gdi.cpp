@@ -118,7 +118,7 @@ HFONT CreateShapedFont(int em) {
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = ANTIALIASED_QUALITY;
-    lstrcpynA(font.lfFaceName, kQuranFace, LF_FACESIZE);
+    lstrcpynA(font.lfFaceName, kQuranPrivateFace, LF_FACESIZE);
     return CreateFontIndirectA(&font);
 }
 

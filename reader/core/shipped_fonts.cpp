@@ -9,6 +9,8 @@ const char kFontsFolder[] = "fonts";
 const char kLatinFace[] = "Liberation Sans";
 const char kArabicFace[] = "DejaVu Sans";
 const char kQuranFace[] = "Amiri Quran";
+const char kQuranPrivateFace[] = "Vellora Amr";
+static_assert(sizeof kQuranPrivateFace == sizeof kQuranFace, "renamed in place");
 const char kQuranFontFile[] = "AmiriQuran.ttf";
 
 const char* const kShippedFontFiles[kShippedFontCount] = {

@@ -22,6 +22,9 @@ extern const char kLatinFace[];
 extern const char kArabicFace[];
 extern const char kQuranFace[];
 extern const char kQuranFontFile[];
+// The name the reader loads the Quran font under (font_names.h): no other
+// font of the machine has it. As long as kQuranFace.
+extern const char kQuranPrivateFace[];
 
 // The face the reader's fonts name in a character set: the one the system
 // gave them on the machine the pages' look was made on (Wine with Debian's

@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "app_paths.h"
+#include "font_names.h"
+#include "scratch_app_dir.h"
 #include "shipped_fonts.h"
+#include "text_shaper.h"
 #include "uninstall_plan.h"
 
 namespace {
@@ -144,6 +147,55 @@ TEST(ShippedFonts, TheFontsAndTheirLicencesAreInstalledAndRemovedWithTheProgram)
               std::string::npos);
     EXPECT_NE(ReadAll(std::string(VELLORA_DATA_DIR) + "/fonts/LiberationSans-licence.txt").find("GNU GENERAL PUBLIC LICENSE"),
               std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The Quran font is loaded under a name no other font has: the copy differs
+// from the file only in its names, and shapes the same glyphs.
+TEST(ShippedFonts, TheQuranFontIsLoadedUnderANameOfItsOwn) {
+    std::string font = ReadAll(std::string(VELLORA_DATA_DIR) + "/fonts/" + kQuranFontFile);
+    ASSERT_GT(font.size(), 1000u);
+    std::string renamed = font;
+    EXPECT_GE(RenameFontFamily(&renamed, kQuranFace, kQuranPrivateFace), 2) << "the family and the full name";
+    EXPECT_EQ(FamilyNames(renamed).count(kQuranPrivateFace), 1u);
+    EXPECT_EQ(FamilyNames(renamed).count(kQuranFace), 0u);
+    ASSERT_EQ(renamed.size(), font.size());
+    size_t changed = 0;
+    for (size_t i = 0; i < font.size(); i++) changed += font[i] != renamed[i];
+    EXPECT_GT(changed, 0u);
+    EXPECT_LT(changed, 200u) << "only the names";
+
+    ScratchAppDir dir;
+    std::string path = dir.Qtext("renamed.ttf").string();
+    dir.Write("renamed.ttf", renamed);
+    TextShaper original, copy;
+    ASSERT_TRUE(original.Open((std::string(VELLORA_DATA_DIR) + "/fonts/" + kQuranFontFile).c_str()));
+    ASSERT_TRUE(copy.Open(path.c_str()));
+    EXPECT_EQ(copy.GlyphCount(), original.GlyphCount());
+    const char word[] = "\xD8\xA8\xD9\x90\xD8\xB3\xDB\xA1\xD9\x85\xD9\x90";   // bismi
+    ShapedRun a, b;
+    original.Shape(word, (int)strlen(word), &a);
+    copy.Shape(word, (int)strlen(word), &b);
+    ASSERT_EQ(a.glyphs.size(), b.glyphs.size());
+    for (size_t g = 0; g < a.glyphs.size(); g++) EXPECT_EQ(a.glyphs[g].glyph, b.glyphs[g].glyph);
+
+    struct Case {
+        const char* what;
+        std::string bytes, from, to;
+    } refused[] = {
+        {"no font", "hello, world", kQuranFace, kQuranPrivateFace},
+        {"a name of another length", font, kQuranFace, "Vellora"},
+        {"a family the file lacks", font, "Noto Naskhx", kQuranPrivateFace},
+        {"the name table cut off", font.substr(0, 2000), kQuranFace, kQuranPrivateFace},
+    };
+    for (Case& c : refused) {
+        std::string before = c.bytes;
+        EXPECT_EQ(RenameFontFamily(&c.bytes, c.from, c.to), 0) << c.what;
+        EXPECT_EQ(c.bytes, before) << c.what;
+    }
 }
 
 }  // namespace
