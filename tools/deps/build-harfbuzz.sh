@@ -9,17 +9,9 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 deps="$top/out/deps"
-targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(x86_64 i686)
-
-todo=()
-for t in "${targets[@]}"; do
-  case $t in x86_64|i686) ;; *) echo "build-harfbuzz.sh: unknown target $t" >&2; exit 2;; esac
-  [ -f "$deps/$t/lib/libharfbuzz.a" ] || todo+=("$t")
-done
-[ ${#todo[@]} -eq 0 ] && exit 0
-
 source "$top/tools/deps/debian-source.sh"
+todo=($(targets_without "build-harfbuzz.sh" "$deps" libharfbuzz.a "$@")) || exit 2
+[ ${#todo[@]} -eq 0 ] && exit 0
 debian_source harfbuzz "$deps/src" || { echo "build-harfbuzz.sh: no harfbuzz source" >&2; exit 1; }
 src="$deps/src/harfbuzz"
 

@@ -7,17 +7,9 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 deps="$top/out/deps"
-targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(x86_64 i686)
-
-todo=()
-for t in "${targets[@]}"; do
-  case $t in x86_64|i686) ;; *) echo "build-mpg123.sh: unknown target $t" >&2; exit 2;; esac
-  [ -f "$deps/$t/lib/libmpg123.a" ] || todo+=("$t")
-done
-[ ${#todo[@]} -eq 0 ] && exit 0
-
 source "$top/tools/deps/debian-source.sh"
+todo=($(targets_without "build-mpg123.sh" "$deps" libmpg123.a "$@")) || exit 2
+[ ${#todo[@]} -eq 0 ] && exit 0
 src_root="$deps/src"
 src="$src_root/mpg123"
 if [ ! -x "$src/configure" ]; then

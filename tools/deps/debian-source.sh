@@ -3,6 +3,19 @@
 # Sourced by tools/deps/build-*.sh. Usage: debian_source PACKAGE DIR
 # leaves the unpacked tree in DIR/PACKAGE.
 
+# The targets asked for (both Windows targets when none is) whose library is
+# not built yet, one a line. Usage: targets_without SCRIPT DEPS LIBRARY [TARGET...]
+targets_without() {
+  local script=$1 deps=$2 library=$3 t
+  shift 3
+  local targets=("$@")
+  [ ${#targets[@]} -eq 0 ] && targets=(x86_64 i686)
+  for t in "${targets[@]}"; do
+    case $t in x86_64|i686) ;; *) echo "$script: unknown target $t" >&2; return 2;; esac
+    [ -f "$deps/$t/lib/$library" ] || echo "$t"
+  done
+}
+
 # apt-get source needs a deb-src entry: take the system's Debian entry and
 # ask for sources from the same place.
 ensure_deb_src() {
