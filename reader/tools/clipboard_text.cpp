@@ -1,5 +1,7 @@
 #include "clipboard_text.h"
 
+#include <string.h>
+
 #include "book_text.h"
 #include "text_encoding.h"
 #include "text_file.h"
@@ -12,6 +14,16 @@ enum { kFirstBlock = 20000, kBlockStep = 8192, kBlockSlack = 5 };
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsHeading(int line) { return LineTag[line] < kLineOrdinary || LineTag[line] == kLineSubtitle; }
+
+// An Arabic line whose last thing is its verse's label: the line ends the
+// verse. The label's column says so too, except for a label that went onto
+// a line of its own, where the column is 0.
+bool EndsWithLabel(const char* text) {
+    size_t length = strlen(text);
+    if (length < 3 || text[length - 1] != ']') return false;
+    const char* open = strrchr(text, '[');
+    return open && IsDigit(open[1]);
+}
 
 // The copied text as it grows: runs of one encoding each. The separators
 // are ASCII, the same bytes in every encoding, and join the run before them.
@@ -66,7 +78,7 @@ bool LineBeginsVerse(int line) {
     int slot = SlotOfLine(line);
     for (int previous = line - 1; previous >= 0; previous--) {
         if (SlotOfLine(previous) != slot || !LineStore[previous]) continue;
-        return IsHeading(previous) || VerseMarkEnd[previous] != 0;
+        return IsHeading(previous) || VerseMarkEnd[previous] != 0 || EndsWithLabel(LineStore[previous]);
     }
     return true;
 }
