@@ -7,9 +7,6 @@
 use strict;
 use warnings;
 
-# The lines it quotes are the pages' own bytes, in the pages' character set.
-print "Content-Type: text/html; charset=iso-8859-1\n\n";
-
 # The form's fields: from the query string, else from the request body.
 my $data = $ENV{QUERY_STRING} // '';
 if ($data eq '' && ($ENV{CONTENT_LENGTH} // 0) > 0) {
@@ -28,12 +25,6 @@ for my $pair (split /&/, $data) {
 }
 
 my $search = $field{search} // '';
-my $shown = $search;
-$shown =~ s/"/&quot;/g;
-print "<font face=Verdana, Ariel, Helvetica size=2>\n";
-print "<h4><center>Searching for: \"$shown\"</center></h4><br>\n";
-$search =~ tr/A-Z/a-z/;
-
 my $dir = $field{dir} // '';
 my $stem = $field{strType} // '';
 my $files = $field{nfiles} // 0;
@@ -42,13 +33,75 @@ my $files = $field{nfiles} // 0;
 # never lead the script to another file.
 my @parts = split m{/}, $dir, -1;
 my $dirOk = $dir ne '' && !grep { $_ eq '' || $_ eq '.' || $_ eq '..' || /[\\:]/ } @parts;
-if (!$dirOk || $stem !~ /\A[A-Za-z0-9_-]+\z/ || $files !~ /\A[0-9]{1,4}\z/) {
+my $formOk = $dirOk && $stem =~ /\A[A-Za-z0-9_-]+\z/ && $files =~ /\A[0-9]{1,4}\z/;
+my $prefix = "../$dir/$stem";
+
+# Whether the pages are UTF-8, as their head says (the export writes UTF-8
+# pages for a UTF-8 translation and ISO-8859-1 ones for the others).
+sub PagesAreUtf8 {
+    my ($page) = @_;
+    open(my $in, '<', $page) or return 0;
+    my $utf8 = 0;
+    while (my $line = <$in>) {
+        if ($line =~ /charset=utf-8/i) {
+            $utf8 = 1;
+            last;
+        }
+        last if $line =~ m{</head>}i;
+    }
+    close $in;
+    return $utf8;
+}
+
+# The lines it quotes are the pages' own bytes, so the answer names the
+# pages' character set: one of two fixed names, never a field of the form.
+my $utf8 = $formOk && PagesAreUtf8("${prefix}1.html");
+print "Content-Type: text/html; charset=" . ($utf8 ? 'utf-8' : 'iso-8859-1') . "\n\n";
+
+my $shown = $search;
+$shown =~ s/"/&quot;/g;
+print "<font face=Verdana, Ariel, Helvetica size=2>\n";
+print "<h4><center>Searching for: \"$shown\"</center></h4><br>\n";
+if (!$formOk) {
     print "Can not search: the form's folder or page names are not valid.<br>\n";
     print "</body></html>\n";
     exit 0;
 }
 
-my $prefix = "../$dir/$stem";
+# UTF-8 text compared as the reader's Match nearest compares it: letter case,
+# the Arabic vowel and recitation marks, the tatweel and the alef forms
+# ignored, so that a word typed without marks finds the exact text.
+sub Nearest {
+    my ($text) = @_;
+    $text =~ tr/A-Z/a-z/;
+    $text =~ s/[\x{0640}\x{064B}-\x{065F}\x{0670}\x{06D6}-\x{06ED}\x{08F0}-\x{08F2}]//g;
+    $text =~ tr/\x{0622}\x{0623}\x{0625}\x{0671}/\x{0627}/;
+    return $text;
+}
+
+# What a line is compared as, and the search text in the same form: in a
+# UTF-8 site both decoded (a text that is no UTF-8 finds nothing), words
+# starting after any character that is no letter; else the bytes, words
+# starting after anything but an ASCII letter or digit.
+my $wanted = $search;
+if ($utf8) {
+    $wanted = utf8::decode($wanted) ? Nearest($wanted) : '';
+} else {
+    $wanted =~ tr/A-Z/a-z/;
+}
+sub Holds {
+    my ($line) = @_;
+    return 0 if $wanted eq '';
+    if ($utf8) {
+        my $text = $line;
+        return 0 unless utf8::decode($text);
+        return Nearest($text) =~ /(?<!\w)\Q$wanted\E/;
+    }
+    my $lower = $line;
+    $lower =~ tr/A-Z/a-z/;
+    return $lower =~ /(?<![a-z0-9_])\Q$wanted\E/;
+}
+
 my $start = '<!-------SEARCH_ENGINE_START // -------->';
 my $end = '<!-------SEARCH_ENGINE_END // -------->';
 for my $s (1 .. $files - 1) {
@@ -69,9 +122,7 @@ for my $s (1 .. $files - 1) {
             next;
         }
         last if index($line, $end) >= 0;
-        my $lower = $line;
-        $lower =~ tr/A-Z/a-z/;
-        next unless $search ne '' && $lower =~ /(?<![a-z0-9_])\Q$search\E/;
+        next unless Holds($line);
         $hits++;
         print "<hr><a href=$prefix$s.html>Chapter: $s</a><br>\n" if $hits == 1;
         print "$hits. case: - $line<br>\n";

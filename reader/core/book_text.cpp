@@ -65,6 +65,8 @@ int StoreLine(const char* text, int index) {
     return 1;
 }
 
+int SlotOfLine(int line) { return DoubleMode && (LinePage[line] & 1) ? 1 : 0; }
+
 int ScriptKindOfLanguage(const char* language) {
     if (strcmp(language, "JAPANESE") == 0) return kScriptJapanese;
     if (strcmp(language, "CHINESSE") == 0) return kScriptChinese;

@@ -43,6 +43,10 @@ extern int ScriptKind[2];
 // lines in LineStore are UTF-8 too; the other slots' are in their code page.
 extern int SlotUtf8[2];
 
+// The slot whose text a display line is: in double mode the right (even)
+// pages show slot 1's text and the left (odd) pages slot 2's.
+int SlotOfLine(int line);
+
 // Set while a load runs; stays set after a load whose slot 1 failed.
 extern int BookLoading;
 

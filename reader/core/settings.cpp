@@ -147,7 +147,9 @@ void SetShippedSettings(void) {
     SetText(s.TownName, kLongPathField, "Karlovac");
     const uint32_t html[6] = {0x000000, 0xFFFFFF, 0x0ABBF5, 0xDEFE01, 0x000000, 0x808040};
     memcpy(s.HtmlColours, html, sizeof html);
-    SetText(s.HtmlBackgroundImage, kLongPathField, "C:\\Vellora\\html\\background.jpg");
+    // No background picture: the pages show the background colour, and the
+    // first export needs no picture that nothing installs.
+    SetText(s.HtmlBackgroundImage, kLongPathField, "");
     SetText(s.HtmlFolder, kLongPathField, "C:\\Vellora\\html");
     s.HtmlSearchEngine = 1;
     s.HtmlFontSize = 0;

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "app_paths.h"
 #include "app_state.h"
@@ -13,28 +14,47 @@
 #include "file_dialog.h"
 #include "lz_expand.h"
 #include "navigation.h"
+#include "system_code_pages.h"
 #include "whole_file.h"
 
 namespace {
 
-// The text in a shareable block handed to the clipboard as plain text.
-void PutOnClipboard(HWND window, const std::string& text) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, ClipboardBlockSize(text.size()));
-    char* bytes = block ? (char*)GlobalLock(block) : 0;
-    if (!bytes) {
+// A shareable block of blockSize bytes starting with the given ones; 0 when
+// there is no memory for it.
+HGLOBAL SharedBlock(const void* bytes, size_t size, size_t blockSize) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE | GMEM_ZEROINIT, blockSize);
+    void* at = block ? GlobalLock(block) : 0;
+    if (!at) {
         if (block) GlobalFree(block);
+        return 0;
+    }
+    memcpy(at, bytes, size);
+    GlobalUnlock(block);
+    return block;
+}
+
+// The text handed to the clipboard as Unicode text and, where the system's
+// ANSI code page holds it whole, as plain text too.
+void PutOnClipboard(HWND window, const ClipboardTexts& texts) {
+    size_t unicodeSize = (texts.unicode.size() + 1) * sizeof(char16_t);
+    HGLOBAL unicode = SharedBlock(texts.unicode.c_str(), unicodeSize, ClipboardBlockSize(unicodeSize));
+    HGLOBAL ansi =
+        texts.hasAnsi ? SharedBlock(texts.ansi.c_str(), texts.ansi.size() + 1, ClipboardBlockSize(texts.ansi.size())) : 0;
+    if (!unicode || (texts.hasAnsi && !ansi)) {
+        if (unicode) GlobalFree(unicode);
+        if (ansi) GlobalFree(ansi);
         ErrorBox(window, kErrorNoMemory, 0, kGoOn);
         return;
     }
-    memcpy(bytes, text.c_str(), text.size() + 1);
-    GlobalUnlock(block);
     if (!OpenClipboard(window)) {
-        GlobalFree(block);
+        GlobalFree(unicode);
+        if (ansi) GlobalFree(ansi);
         ErrorBox(window, kErrorNothingToCopy, 0, kGoOn);
         return;
     }
     EmptyClipboard();
-    if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
+    if (!SetClipboardData(CF_UNICODETEXT, unicode)) GlobalFree(unicode);
+    if (ansi && !SetClipboardData(CF_TEXT, ansi)) GlobalFree(ansi);
     CloseClipboard();
 }
 
@@ -89,12 +109,14 @@ LRESULT OnCopyCommand(HWND window, int id, int, LPARAM) {
     if (!BookLoaded || BookLoading || !LineStore) return 0;
     int first, end;
     CopyRange(id, CurrentPage, &first, &end);
-    std::string text = AssembleCopyText(first, end, id == kCopyUnderlined);
-    if (text.empty()) {
+    std::vector<CopyPiece> pieces = AssembleCopyPieces(first, end, id == kCopyUnderlined);
+    const TextConversions system = {SystemToUtf16, SystemFromUtf16};
+    ClipboardTexts texts;
+    if (pieces.empty() || !MakeClipboardTexts(pieces, SystemAnsiCodePage(), system, &texts)) {
         ErrorBox(window, kErrorNothingToCopy, 0, kGoOn);
         return 0;
     }
-    PutOnClipboard(window, text);
+    PutOnClipboard(window, texts);
     return 0;
 }
 

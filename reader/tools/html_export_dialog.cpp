@@ -109,10 +109,21 @@ std::string LowerAscii(std::string text) {
     return text;
 }
 
+// Makes the folder and whichever folders above it are missing (the shipped
+// C:\Vellora\html where the program went elsewhere); a folder that cannot be
+// made shows when its pages cannot be written.
+void CreateFolders(const std::string& folder) {
+    for (size_t at = folder.find('\\'); at != std::string::npos; at = folder.find('\\', at + 1))
+        if (at > 0 && folder[at - 1] != ':' && folder[at - 1] != '\\') CreateDirectoryA(folder.substr(0, at).c_str(), 0);
+    CreateDirectoryA(folder.c_str(), 0);
+}
+
 // Writes the pages; false when it stopped with a message.
 bool Generate(HWND dialog) {
     std::string folder = Settings.HtmlFolder;
     if (!folder.empty() && folder.back() == '\\') folder.pop_back();
+    // The folder first: the background picture is copied into it.
+    CreateFolders(folder);
     HtmlOptions o = {};
     std::string image = Settings.HtmlBackgroundImage;
     if (!image.empty()) {
@@ -138,10 +149,13 @@ bool Generate(HWND dialog) {
         return false;
     }
     std::string text((const char*)stream->data, (size_t)stream->size);
+    o.utf8 = stream->utf8 != 0;
+    // The exact Arabic text ends each verse with its label. (The Windows-1256
+    // file's pages keep the form they always had.)
+    o.labelsAtEnd = o.utf8 && ScriptKindOfLanguage(language) == kScriptArabic;
     TextStreamClose(stream);
     RemoveExpandedText(TranslationSlots[0].File);
 
-    CreateDirectoryA(folder.c_str(), 0);
     for (const HtmlPage& page : MakeHtmlPages(text, o)) {
         std::string path = LowerAscii(folder + "\\" + page.fileName);
         SetDlgItemTextA(dialog, IDC_HTML_FOLDER, path.c_str());

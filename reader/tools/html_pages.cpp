@@ -6,8 +6,11 @@ namespace {
 
 enum { kMaxTitles = 115, kSubtitleMax = 99, kHoverStep = 48, kHoverLimit = 351, kChapterWithoutSubtitle = 9 };
 
-const char kHead[] =
-    "<html>\n<head>\n<meta http-equiv=\"Content-Type\"\ncontent=\"text/html; charset=iso-8859-1\">\n<meta "
+// The head up to the character set's name, and from there on.
+const char kHead[] = "<html>\n<head>\n<meta http-equiv=\"Content-Type\"\ncontent=\"text/html; charset=";
+const char kCodePageCharset[] = "iso-8859-1", kUtf8Charset[] = "utf-8";
+const char kHeadRest[] =
+    "\">\n<meta "
     "name=\"keywords\"\ncontent=\"The Holy Vellora,The Holy Vellora,vellora,qur'an,kuran\">\n<meta name=\"GENERATOR\" "
     "content=\"Microsoft FrontPage Express 2.0\">\n<title>The Holy Qur'an\n";
 const char kStyleFormat[] =
@@ -26,6 +29,7 @@ const char kIndexColumn[] = "<tr><td valign=\"top\" width=\"100%\"><blockquote>\
 const char kChapterColumn[] = "<tr><td align=\"left\" valign=\"top\" width=\"20%\">\n";
 const char kIndexLink[] = "<a href=\"qindex.html\">Index</a><br><br>\n";
 const char kTextColumn[] = "</td>\n<td align=\"left\" valign=\"top\" width=\"80%\">\n";
+const char kRightToLeftTextColumn[] = "</td>\n<td align=\"right\" valign=\"top\" width=\"80%\" dir=\"rtl\">\n";
 const char kSearchStart[] = "\n<!-------SEARCH_ENGINE_START // -------->\n";
 const char kSearchEnd[] = "\n<!-------SEARCH_ENGINE_END // -------->\n";
 const char kTail[] = "\n</td></tr></table>\n</body>\n</html>\n";
@@ -91,6 +95,35 @@ std::string ChapterVerses(const std::string& text, size_t from, size_t* next, co
     return out;
 }
 
+// The verses of a chapter page of the Arabic text, where each verse is one
+// line ending with its label: from the first labelled line on (the title and
+// the invocation before it are the page's headings), each line as it stands.
+std::string LabelledLineVerses(const std::string& text, size_t from, size_t* next, const HtmlOptions& o) {
+    std::string out;
+    size_t label = text.find('[', from);
+    if (label == std::string::npos) {
+        *next = text.size();
+        return out;
+    }
+    size_t at = text.rfind('\n', label);
+    at = at == std::string::npos || at < from ? from : at + 1;
+    out += "<br>";
+    bool first = true;
+    while (at < text.size() && !IsMarker(text[at], o.chinese)) {
+        std::string line = LineFrom(text, at);
+        at += line.size() + 1;
+        if (line.empty()) continue;
+        if (!first) {
+            if (o.emptyRows) out += "<br>";
+            out += "<br>\n";
+        }
+        out += HtmlText(line);
+        first = false;
+    }
+    *next = at < text.size() ? at : text.size();
+    return out;
+}
+
 }  // namespace
 
 uint32_t HoverColour(uint32_t link) {
@@ -147,7 +180,7 @@ std::vector<HtmlPage> MakeHtmlPages(const std::string& text, const HtmlOptions& 
         if (titles.size() == 2 && at + 1 < text.size()) subtitle = LineFrom(text, at + 1).substr(0, kSubtitleMax);
     }
 
-    std::string head = kHead + StyleHead(o);
+    std::string head = std::string(kHead) + (o.utf8 ? kUtf8Charset : kCodePageCharset) + kHeadRest + StyleHead(o);
     std::vector<HtmlPage> pages;
     size_t at = 0;
     for (size_t i = 0; i < titles.size(); i++) {
@@ -181,9 +214,9 @@ std::vector<HtmlPage> MakeHtmlPages(const std::string& text, const HtmlOptions& 
             page += "</blockquote>";
             at++;   // the text of the index page is not written
         } else {
-            page += kTextColumn;
+            page += o.labelsAtEnd ? kRightToLeftTextColumn : kTextColumn;
             if (o.searchEngine) page += kSearchStart;
-            page += ChapterVerses(text, at + 1, &at, o);
+            page += o.labelsAtEnd ? LabelledLineVerses(text, at + 1, &at, o) : ChapterVerses(text, at + 1, &at, o);
             if (o.searchEngine) page += kSearchEnd;
         }
         page += kTail;

@@ -15,6 +15,8 @@ struct HtmlOptions {
     std::string directory;      // the pages' folder (a trailing backslash is dropped)
     std::string backgroundName; // the background picture's file name, "" for none
     bool chinese;               // '*' starts a title too
+    bool utf8 = false;          // the text is UTF-8 and the pages say so; else they name ISO-8859-1 as always
+    bool labelsAtEnd = false;   // Arabic: each verse one line ending with its label, the text right to left
 };
 
 struct HtmlPage {

@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+
 #include "../resources/resource_ids.h"
 #include "app_state.h"
 #include "book_text.h"
@@ -11,6 +13,8 @@
 #include "page_view.h"
 #include "search_match.h"
 #include "settings.h"
+#include "system_code_pages.h"
+#include "text_encoding.h"
 #include "text_fonts.h"
 #include "underline_rules.h"
 #include "underlines.h"
@@ -49,15 +53,45 @@ void ShowSwitches(HWND dialog) {
     CheckDlgButton(dialog, IDC_MATCH_SMART, Switches.smart ? BST_CHECKED : BST_UNCHECKED);
 }
 
+// A history entry as text: UTF-8, or the ANSI bytes an older configuration
+// kept.
+std::u16string EntryText(const char* entry) {
+    std::u16string text;
+    if (IsUtf8(entry)) return Utf16OfUtf8(entry);
+    return SystemToUtf16(SystemAnsiCodePage(), entry, &text) ? text : std::u16string();
+}
+
 // The combo box list: the used history entries in order, each row knowing its entry.
 void FillHistory(HWND dialog) {
     HWND combo = GetDlgItem(dialog, IDC_FIND_TEXT);
     SendMessageA(combo, CB_RESETCONTENT, 0, 0);
     for (int i = 0; i < kHistoryEntries; i++) {
         if (!Settings.SearchHistory[i][0]) continue;
-        LRESULT row = SendMessageA(combo, CB_ADDSTRING, 0, (LPARAM)Settings.SearchHistory[i]);
+        std::u16string text = EntryText(Settings.SearchHistory[i]);
+        LRESULT row = SendMessageW(combo, CB_ADDSTRING, 0, (LPARAM)text.c_str());
         if (row >= 0) SendMessageA(combo, CB_SETITEMDATA, (WPARAM)row, i);
     }
+}
+
+// The typed text as UTF-8: the box is a Unicode control, so Arabic typed on a
+// system of any ANSI code page arrives whole.
+std::string TypedText(HWND dialog) {
+    wchar_t typed[kSearchTextMax + 1] = L"";
+    GetDlgItemTextW(dialog, IDC_FIND_TEXT, typed, kSearchTextMax + 1);
+    return Utf8OfUtf16((const char16_t*)typed);
+}
+
+// The hits of a history entry: each slot's lines searched for the text in
+// that slot's encoding; a slot whose encoding cannot write the text (Arabic
+// letters in a Western code page) has none.
+int FindEntry(const char* entry) {
+    std::u16string wanted = EntryText(entry);
+    std::string inSlot[2];
+    const char* texts[2] = {0, 0};
+    for (int slot = 0; slot < (DoubleMode ? 2 : 1); slot++)
+        if (!wanted.empty() && SystemFromUtf16(SlotCodePage(slot), wanted, &inSlot[slot]))
+            texts[slot] = inSlot[slot].c_str();
+    return FindBookLines(texts, Switches, SearchResults);
 }
 
 void SelectEntry(HWND dialog, int entry) {
@@ -79,15 +113,14 @@ LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
 }
 
 LRESULT OnFind(HWND dialog, int, int, LPARAM) {
-    char text[kSearchTextMax + 1] = "";
-    GetDlgItemTextA(dialog, IDC_FIND_TEXT, text, sizeof text);
-    if (!text[0]) {
+    std::string text = TypedText(dialog);
+    if (text.empty()) {
         LastHit = -1;
         SetStatus(dialog, "Nothing to do");
         return TRUE;
     }
     bool rebuilt = false;
-    CurrentEntry = AddToHistory(Settings.SearchHistory, text, &rebuilt);
+    CurrentEntry = AddToHistory(Settings.SearchHistory, text.c_str(), &rebuilt);
     if (rebuilt) FillHistory(dialog);
     SelectEntry(dialog, CurrentEntry);
 
@@ -95,7 +128,7 @@ LRESULT OnFind(HWND dialog, int, int, LPARAM) {
     LastHit = -1;
     SetStatus(dialog, "Searching");
     UpdateWindow(GetDlgItem(dialog, IDC_FIND_STATUS));
-    int count = FindLines(LineStore, LineCount, Settings.SearchHistory[CurrentEntry], Switches, SearchResults);
+    int count = FindEntry(Settings.SearchHistory[CurrentEntry]);
     SetStatusNumbers(dialog, "Total cases found = %d", count);
     LastHit = count - 1;
     return TRUE;
@@ -258,7 +291,8 @@ void PlaceSearchDialog(void) {
 
 LRESULT OnSearchCommand(HWND window, int, int, LPARAM) {
     if (!BookLoaded || BookLoading || TurnTimer || !LineMarks) return 0;
-    DialogBoxParamA(AppInstance, "DIALOGFIND", window, SearchProc, 0);
+    // Made as a Unicode dialog: its text box then keeps any letter typed.
+    DialogBoxParamW(AppInstance, L"DIALOGFIND", window, SearchProc, 0);
     SearchDialog = 0;
     return 0;
 }

@@ -102,6 +102,19 @@ void SetControlText(HWND dialog, int controlId, const std::string& text) {
     SendMessageA(GetDlgItem(dialog, controlId), WM_SETTEXT, 0, (LPARAM)text.c_str());
 }
 
+std::u16string ControlUnicodeText(HWND dialog, int controlId) {
+    HWND control = GetDlgItem(dialog, controlId);
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
+    std::vector<wchar_t> text(length + 2048, 0);
+    SendMessageTimeoutW(control, WM_GETTEXT, text.size(), (LPARAM)text.data(), SMTO_ABORTIFHUNG, 5000, 0);
+    return (const char16_t*)text.data();
+}
+
+void SetControlUnicodeText(HWND dialog, int controlId, const std::u16string& text) {
+    SendMessageW(GetDlgItem(dialog, controlId), WM_SETTEXT, 0, (LPARAM)text.c_str());
+}
+
 void PostCommand(HWND window, int commandId) { PostMessageA(window, WM_COMMAND, MAKEWPARAM(commandId, 0), 0); }
 
 void PressButton(HWND dialog, int controlId) {
@@ -439,6 +452,17 @@ std::string ClipboardText() {
     HANDLE data = GetClipboardData(CF_TEXT);
     const char* bytes = data ? (const char*)GlobalLock(data) : 0;
     if (bytes) text = bytes;
+    if (data) GlobalUnlock(data);
+    CloseClipboard();
+    return text;
+}
+
+std::u16string ClipboardUnicodeText() {
+    std::u16string text;
+    for (int attempt = 0; attempt < 20 && !OpenClipboard(0); attempt++) Sleep(50);
+    HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    const char16_t* units = data ? (const char16_t*)GlobalLock(data) : 0;
+    if (units) text = units;
     if (data) GlobalUnlock(data);
     CloseClipboard();
     return text;

@@ -30,6 +30,9 @@ bool WaitForCaption(HWND window, const std::string& text, int timeoutMs);
 std::string WindowText(HWND window);
 std::string ControlText(HWND dialog, int controlId);
 void SetControlText(HWND dialog, int controlId, const std::string& text);
+// The same as Unicode text, as a user types it whatever the ANSI code page.
+std::u16string ControlUnicodeText(HWND dialog, int controlId);
+void SetControlUnicodeText(HWND dialog, int controlId, const std::u16string& text);
 void PostCommand(HWND window, int commandId);
 void PressButton(HWND dialog, int controlId);
 // A click at client coordinates, delivered as mouse messages.
@@ -75,8 +78,10 @@ RECT TabItemRect(HWND tabs, int index);
 // A toolbar button's rectangle on the screen.
 RECT ToolbarButtonRect(HWND toolbar, int index);
 
-// The clipboard's plain text ("" when it holds none), and emptying it.
+// The clipboard's plain text ("" when it holds none), its Unicode text, and
+// emptying it.
 std::string ClipboardText();
+std::u16string ClipboardUnicodeText();
 void EmptyTheClipboard();
 
 // The text of a message box (its static control).

@@ -30,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     o.directoryLevel = (data[0] >> 4) % 10;
     o.directory = "C:\\web\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\quran\\";
     o.backgroundName = data[1] & 1 ? "back.jpg" : "";
+    o.utf8 = data[1] & 2;
+    o.labelsAtEnd = data[1] & 4;
     std::string text((const char*)data + 2, size - 2);
     std::vector<HtmlPage> pages = MakeHtmlPages(text, o);
     for (size_t i = 0; i < pages.size(); i++) {
@@ -45,6 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         FUZZ_CHECK(Count(p.bytes, "<script") == 0);
         FUZZ_CHECK(Count(p.bytes, "\r\n") == Count(p.bytes, "\n"));
+        // The head names the text's character set, whatever the text holds.
+        const std::string head = std::string("<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\"\r\ncontent=\"text/html; charset=") +
+                                 (o.utf8 ? "utf-8" : "iso-8859-1") + "\">";
+        FUZZ_CHECK(p.bytes.compare(0, head.size(), head) == 0);
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 // libFuzzer target for the exported site's search script: data/qsearch.cgi
 // run by perl under strace on any form, sent as a query string or (first
-// byte odd) as a posted body, over a tiny site. It must always answer with
-// its header and a whole page, and open no file outside the site's root.
+// byte odd) as a posted body, over a tiny site with code-page and UTF-8
+// pages. It must always answer with its header (one of its two character
+// sets) and a whole page, and open no file outside the site's root.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,7 +29,7 @@ void Write(const std::string& path, const std::string& text) {
 void MakeSite() {
     std::string base = FuzzFolder() + "/site";
     root = base + "/root";
-    for (const char* folder : {"", "/root", "/root/cgi-bin", "/root/q", "/root/q/en", "/outside"})
+    for (const char* folder : {"", "/root", "/root/cgi-bin", "/root/q", "/root/q/en", "/root/q/ar", "/outside"})
         mkdir((base + folder).c_str(), 0700);
     const char* page =
         "<html><body>\r\n<!-------SEARCH_ENGINE_START // -------->\r\n1. In the name of mercy\r\n"
@@ -36,6 +37,14 @@ void MakeSite() {
     Write(root + "/q/en/sura1.html", page);
     Write(root + "/q/en/sura2.html", page);
     Write(base + "/outside/sura1.html", page);
+    // UTF-8 pages, which the script answers in UTF-8.
+    const char* arabic =
+        "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\"\r\ncontent=\"text/html; charset=utf-8\">\r\n"
+        "</head><body>\r\n<!-------SEARCH_ENGINE_START // -------->\r\n<br>\xD9\xB1\xD9\x84\xD8\xB1\xD9\x8E"
+        "\xD8\xAD\xDB\xA1\xD9\x85\xD9\x8E\xD9\xB0\xD9\x86\xD9\x90 [1.3]\r\n"
+        "<!-------SEARCH_ENGINE_END // -------->\r\n</body></html>\r\n";
+    Write(root + "/q/ar/sura1.html", arabic);
+    Write(root + "/q/ar/sura2.html", arabic);
 }
 
 std::string Read(const std::string& path) {
@@ -127,8 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(waitpid(pid, &status, 0) == pid);
     FUZZ_CHECK(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::string page = Read(out);
+    // The header names one of the two character sets, never text of the form.
     const std::string header = "Content-Type: text/html; charset=iso-8859-1\n\n", tail = "</body></html>\n";
-    FUZZ_CHECK(page.compare(0, header.size(), header) == 0);
+    const std::string utf8Header = "Content-Type: text/html; charset=utf-8\n\n";
+    FUZZ_CHECK(page.compare(0, header.size(), header) == 0 || page.compare(0, utf8Header.size(), utf8Header) == 0);
     FUZZ_CHECK(page.size() >= header.size() + tail.size() && page.compare(page.size() - tail.size(), tail.size(), tail) == 0);
     CheckOpens(Read(log), script);
     return 0;

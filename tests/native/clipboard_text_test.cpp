@@ -116,6 +116,17 @@ TEST_F(SmallBook, ArabicVersesEndWithTheirLabels) {
               "\xd1\xc8 \xc7\xe1\xda\xc7\xe1\xe3\xed\xe4");
 }
 
+TEST_F(SmallBook, AnArabicLabelOnALineOfItsOwnEndsTheVerse) {
+    Load({
+             {"\xc7\xe1\xcd\xe3\xcf", O, 3, 0, 0},
+             {"[1.2]", O, 3, 0, 0},                            // the label wrapped: its column is 0
+             {"\xd1\xc8 \xc7\xe1\xda\xc7\xe1\xe3\xed\xe4 [1.3]", O, 3, 11, 0},
+         },
+         true, kScriptArabic);
+    EXPECT_TRUE(LineBeginsVerse(2));
+    EXPECT_EQ(AssembleCopyText(0, 3, false), "\xc7\xe1\xcd\xe3\xcf [1.2]\r\n\xd1\xc8 \xc7\xe1\xda\xc7\xe1\xe3\xed\xe4 [1.3]");
+}
+
 TEST_F(SmallBook, RangesOfTheCommands) {
     std::vector<Line> lines;
     // Pages 2-7; chapter titles on pages 2 and 6.

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "html_pages.h"
 #include "shipped_files.h"
@@ -86,6 +87,90 @@ TEST(HtmlPages, IndexAndChapterPages) {
     EXPECT_NE(pages[0].bytes.find("name=\"dir\" value=\"data/en\">"), std::string::npos);
     EXPECT_NE(pages[0].bytes.find("name=\"strType\" value=\"sura\"><input type=\"hidden\" name=\"nfiles\" value=\"115\">"),
               std::string::npos);
+}
+
+// The head every page had before the pages could be UTF-8: code-page pages
+// keep it byte for byte.
+const char kCodePageHead[] =
+    "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\"\r\ncontent=\"text/html; charset=iso-8859-1\">\r\n<meta "
+    "name=\"keywords\"\r\ncontent=\"The Holy Vellora,The Holy Vellora,vellora,qur'an,kuran\">\r\n<meta "
+    "name=\"GENERATOR\" content=\"Microsoft FrontPage Express 2.0\">\r\n<title>The Holy Qur'an\r\n</title>\r\n";
+
+std::string WithCharset(std::string page, const std::string& from, const std::string& to) {
+    size_t at = page.find(from);
+    return at == std::string::npos ? page : page.replace(at, from.size(), to);
+}
+
+TEST(HtmlPages, Utf8PagesNameTheirCharsetAndNothingElseChanges) {
+    HtmlOptions o = Options();
+    o.searchEngine = true;
+    std::vector<HtmlPage> codePage = MakeHtmlPages(SmallText(true), o);
+    o.utf8 = true;
+    std::vector<HtmlPage> utf8 = MakeHtmlPages(SmallText(true), o);
+    ASSERT_EQ(codePage.size(), utf8.size());
+    for (size_t i = 0; i < codePage.size(); i++) {
+        EXPECT_EQ(codePage[i].bytes.rfind(kCodePageHead, 0), 0u) << codePage[i].fileName;
+        EXPECT_EQ(utf8[i].bytes.find("iso-8859-1"), std::string::npos) << utf8[i].fileName;
+        EXPECT_EQ(WithCharset(utf8[i].bytes, "content=\"text/html; charset=utf-8\">",
+                              "content=\"text/html; charset=iso-8859-1\">"),
+                  codePage[i].bytes)
+            << utf8[i].fileName;
+    }
+}
+
+// Every line of an expanded text, with its line ends dropped.
+std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+TEST(HtmlPages, ExactArabicTextKeepsEveryVerseOnItsChapterPage) {
+    std::ifstream in(ShippedFile("uthmtext.txt"), std::ios::binary);
+    std::string text;
+    for (char c : std::string((std::istreambuf_iterator<char>(in)), {}))
+        if (c != '\r') text += c;
+    ASSERT_GT(text.size(), 1000000u);
+    HtmlOptions o = Options();
+    o.searchEngine = true;
+    o.utf8 = true;
+    o.labelsAtEnd = true;
+    std::vector<HtmlPage> pages = MakeHtmlPages(text, o);
+    ASSERT_EQ(pages.size(), 115u);
+    EXPECT_NE(pages[0].bytes.find("<a href=\"sura1.html\">1. الفاتحة - 1 - 7</a>"), std::string::npos);
+    // Each verse of the file is a line of its chapter's page, whole and in
+    // the file's order, between the search markers.
+    int chapter = 0, verses = 0;
+    size_t from = 0;
+    std::string start = "<!-------SEARCH_ENGINE_START // -------->\r\n<br>";
+    for (const std::string& line : TextLines(text.substr(text.find("\n@", text.find("\n@") + 1) + 1))) {
+        if (line[0] == '@') {
+            chapter++;
+            from = pages[chapter].bytes.find(start);
+            ASSERT_NE(from, std::string::npos) << "chapter " << chapter;
+            EXPECT_NE(pages[chapter].bytes.find("dir=\"rtl\""), std::string::npos);
+            from += start.size();
+            continue;
+        }
+        if (line.empty() || line.back() != ']') continue;   // the invocation: the page's heading
+        const std::string& page = pages[chapter].bytes;
+        size_t at = page.find(line, from);
+        ASSERT_NE(at, std::string::npos) << "chapter " << chapter << ": " << line;
+        EXPECT_TRUE(page.compare(at + line.size(), 2, "<b") == 0 || page.compare(at + line.size(), 2, "\r\n") == 0)
+            << "a verse ends its page line";
+        EXPECT_EQ(page.compare(at - 2, 2, "\r\n") == 0 || page.compare(at - 4, 4, "<br>") == 0, true);
+        from = at + line.size();
+        verses++;
+    }
+    EXPECT_EQ(chapter, 114);
+    EXPECT_EQ(verses, 6236);
+    EXPECT_NE(pages[1].bytes.find("[1.7]\r\n<!-------SEARCH_ENGINE_END"), std::string::npos);
 }
 
 TEST(HtmlPages, ChineseStarsStartTitles) {

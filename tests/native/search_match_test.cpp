@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "book_text.h"
 #include "search_match.h"
 
 namespace {
@@ -87,6 +88,111 @@ TEST(SearchMatch, NearestIgnoresArabicMarksAndAlefForms) {
     EXPECT_EQ(Nearest("ABC xyz \xC2"), "abc xyz \xC7");
 }
 
+// The exact Uthmani text in UTF-8: "al-rahman" of 1:3 as the file writes it
+// (alef wasla, shadda, fatha, small high sukun, superscript alef, kasra).
+const std::string kUthmaniRahman = "ٱلرَّحۡمَٰنِ";
+
+TEST(SearchMatch, NearestFoldsEveryUthmaniSign) {
+    struct { const char* text; const char* nearest; } cases[] = {
+        {"ٱلرَّحۡمَٰنِ", "الرحمن"},
+        {"لَآ إِلَٰهَ", "لا اله"},                        // maddah, hamza below, superscript alef
+        {"يَـُٔودُهُۥ", "يوده"},                            // tatweel, hamza above, small waw
+        {"سِنَةࣱ وَلَا نَوۡمࣱۚ", "سنة ولا نوم"},               // open tanween, a pause sign
+        {"أَنۡعَمۡتَ", "انعمت"},
+        {"ءَامَنُواْ", "ءامنوا"},                          // a hamza without a seat stays
+        {"بِشَيۡءࣲ مِّنۡ", "بشيء من"},
+        {"۞ ٱلۡحَمۡدُ", " الحمد"},                          // the rub el hizb sign
+        {"Mercy [2.255]", "mercy [2.255]"},
+        {"\xD9", "\xD9"},                                  // a malformed byte is kept
+    };
+    for (auto& c : cases) EXPECT_EQ(NearestFormUtf8(c.text), c.nearest) << c.text;
+}
+
+TEST(SearchMatch, RulesOfTheSwitchesOnUtf8Lines) {
+    const std::string line = "بِسۡمِ ٱللَّهِ " + kUthmaniRahman + " ٱلرَّحِيمِ [1.1]";
+    struct { std::string line, text; MatchSwitches switches; bool holds; } cases[] = {
+        {line, "الرحمن", kNearest, true},                      // typed without marks
+        {line, "الرحمن", kSmart, false},                       // the exact switches want the marks
+        {line, kUthmaniRahman, kWord, true},
+        {line, kUthmaniRahman, kSmart, true},
+        {line, "ٱلرَّحِيمِ", kWord, true},                      // the label follows after a space
+        {line, "ٱلرَّحِيمِ", kSmart, true},
+        {line, "بِسۡمِ", kWord, false},                         // at the start of the line
+        {line, "بِسۡمِ", kSmart, true},
+        {line, "ٱلرَّحۡمَٰ", kSmart, false},                   // the start of a longer word
+        {line, "ٱلرَّحۡمَٰ", kNearest, true},
+        {line, "رحيم", kNearest, true},                        // anywhere
+        {"ٱلۡقَيُّومُۚ لَا", "ٱلۡقَيُّومُ", kSmart, true},          // a pause sign is punctuation
+        {"ٱلۡقَيُّومُۚ لَا", "ٱلۡقَيُّومُ", kWord, false},          // a word needs its space
+        {"ٱلۡقَيُّومُۚ لَا", "ٱلۡقَيُّومُۚ", kWord, false},
+        {"هُوَ ٱلۡقَيُّومُۚ لَا", "ٱلۡقَيُّومُۚ", kWord, true},
+        {"ٱلۡقَيُّومُ", "القيوم", kAll, true},
+        {line, "الرحمن", kNone, false},
+        {line, "", kNearest, false},
+        {line, "ًٌٍ", kNearest, false},                          // marks alone fold to nothing
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(LineHolds(c.line.c_str(), c.text.c_str(), c.switches, true), c.holds)
+            << "'" << c.text << "' in '" << c.line << "' word " << c.switches.word << " nearest "
+            << c.switches.nearest << " smart " << c.switches.smart;
+}
+
+TEST(SearchMatch, CodePageLinesKeepTheirRules) {
+    // The same bytes read as Windows-1256 (the byte 0xD9 is a letter there,
+    // not the start of a sequence) fold by the code page's table.
+    EXPECT_FALSE(LineHolds("\xD9\xC7", "\xD9", kSmart, false));
+    EXPECT_TRUE(LineHolds("\xD9 \xC7", "\xD9", kSmart, false));
+    EXPECT_TRUE(LineHolds("\xC5\xED\xC7\xDF", "\xC7\xED\xC7\xDF", kNearest, false));
+    EXPECT_FALSE(LineHolds("\xC5\xED\xC7\xDF", "\xC7\xED\xC7\xDF", kNearest, true))
+        << "read as UTF-8 the bytes are no Arabic letters";
+}
+
+// A double-mode book: slot 1 a code page, slot 2 UTF-8, pages alternating.
+class TwoEncodings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(AllocateBookText());
+        const struct { const char* text; int page; } lines[] = {
+            {"[1.1] In the name of God, the Merciful", 2},
+            {"بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ [1.1]", 3},
+            {"[1.3] The Merciful, the Kind", 4},
+            {"ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ [1.3]", 5},
+            {"\xC7\xE1\xD1\xF8\xF3\xCD\xE3\xF3\xE4\xF6 Merciful", 6},   // Windows-1256 on a slot 1 page
+        };
+        LineCount = 0;
+        for (auto& l : lines) {
+            StoreLine(l.text, LineCount);
+            LinePage[LineCount++] = l.page;
+        }
+        DoubleMode = 1;
+        SlotUtf8[0] = 0;
+        SlotUtf8[1] = 1;
+    }
+    void TearDown() override {
+        FreeBookText();
+        DoubleMode = 0;
+        SlotUtf8[1] = 0;
+        LineCount = 0;
+    }
+    std::vector<int> Find(const char* slot1, const char* slot2, MatchSwitches switches) {
+        const char* texts[2] = {slot1, slot2};
+        std::vector<int> hits(LineCount + 1);
+        hits.resize(FindBookLines(texts, switches, hits.data()));
+        return hits;
+    }
+};
+
+TEST_F(TwoEncodings, EachSlotIsSearchedInItsOwnEncoding) {
+    EXPECT_EQ(Find(nullptr, "الرحمن", kNearest), (std::vector<int>{1, 3}))
+        << "Arabic has no bytes in Windows-1252: only the Uthmani pages";
+    EXPECT_EQ(Find("\xC7\xE1\xD1\xCD\xE3\xE4", "الرحمن", kNearest), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(Find("Merciful", "Merciful", kSmart), (std::vector<int>{0, 2, 4}));
+    EXPECT_EQ(Find("merciful", nullptr, kNearest), (std::vector<int>{0, 2, 4}));
+    EXPECT_EQ(Find(nullptr, nullptr, kAll), (std::vector<int>{}));
+    DoubleMode = 0;
+    EXPECT_EQ(Find(nullptr, "الرحمن", kNearest), (std::vector<int>{})) << "single mode: every line is slot 1's";
+}
+
 TEST(SearchMatch, FindReportsOneHitPerLineInLineOrder) {
     std::vector<const char*> lines = {"[1.1] mercy and mercy", "", "nothing", "the Mercy,", "mercy"};
     int hits[8];
@@ -119,6 +225,13 @@ TEST(SearchMatch, HistoryKeepsFiveNewestAndFindsEntriesWhateverTheirCase) {
     std::string longText(150, 'x');
     AddToHistory(history, longText.c_str(), &rebuilt);
     EXPECT_EQ(strlen(history[0]), (size_t)kSearchTextMax);
+    // UTF-8: what fits, never half a letter (each Arabic letter is two bytes).
+    std::string arabic;
+    for (int i = 0; i < 60; i++) arabic += "\xD8\xA7";
+    AddToHistory(history, arabic.c_str(), &rebuilt);
+    EXPECT_EQ(std::string(history[0]), arabic.substr(0, 98));
+    AddToHistory(history, ("x" + arabic).c_str(), &rebuilt);
+    EXPECT_EQ(std::string(history[0]), "x" + arabic.substr(0, 98));
 }
 
 }  // namespace

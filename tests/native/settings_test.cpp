@@ -103,6 +103,8 @@ TEST(SettingsRecord, ShippedValues) {
     EXPECT_FALSE(TextAt(b, 533).empty());
     EXPECT_TRUE(TextAt(b, 633).empty());
     EXPECT_FALSE(TextAt(b, 1823).empty());
+    EXPECT_TRUE(TextAt(b, 2107).empty()) << "no HTML background picture: the export needs none";
+    EXPECT_EQ(TextAt(b, 2367), "C:\\Vellora\\html");
 }
 
 TEST(SettingsRecord, ReadBackAndShortFiles) {

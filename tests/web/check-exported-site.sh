@@ -2,8 +2,10 @@
 # Puts a site written by the reader's HTML export behind a real web server
 # with CGI (lighttpd, the search script run by Perl from cgi-bin/) and drives
 # it in Debian's Chromium: the index, chapter 1, a search through the form.
-# Usage: check-exported-site.sh SITE_ROOT QSEARCH_CGI OUTPUT_DIR
-# The pages are expected in SITE_ROOT/data/en; exits non-zero on a failed check.
+# Usage: check-exported-site.sh SITE_ROOT QSEARCH_CGI OUTPUT_DIR [EXACT_TEXT]
+# The pages are expected in SITE_ROOT/data/en; with EXACT_TEXT (the expanded
+# Uthmani text, uthmtext.txt) also UTF-8 pages of it in SITE_ROOT/data/ar.
+# Exits non-zero on a failed check.
 export PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin
 set -u
 site=$(realpath "$1") cgi=$(realpath "$2") out=$(realpath -m "$3")
@@ -31,4 +33,5 @@ for i in $(seq 50); do
   sleep 0.1
 done
 
-NODE_PATH="$here/node_modules" node "$here/exported_site.js" "http://127.0.0.1:$port" "$out"
+exact=${4:+$(realpath "$4")}
+NODE_PATH="$here/node_modules" node "$here/exported_site.js" "http://127.0.0.1:$port" "$out" $exact

@@ -2,12 +2,15 @@
 // chapters, chapter 1 shows its title and verses (read back from a
 // screenshot by tesseract), the index's search form finds a word through
 // qsearch.cgi and its result links lead to the chapter; forms that name
-// folders outside the web root are refused. Prints each failed check.
+// folders outside the web root are refused. Given the exact Uthmani text, its
+// UTF-8 pages in data/ar: the browser reads them as UTF-8, shows every verse
+// of chapter 1 as the file writes it, right to left, and the search finds a
+// word typed without marks in a UTF-8 answer. Prints each failed check.
 const { chromium } = require('playwright-core');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 
-const [base, out] = process.argv.slice(2);
+const [base, out, exactText] = process.argv.slice(2);
 let failures = 0;
 function check(ok, what) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
@@ -15,6 +18,37 @@ function check(ok, what) {
 }
 function ocr(png) {
   return execFileSync('tesseract', [png, '-', '-l', 'eng'], { stdio: ['ignore', 'pipe', 'ignore'] }).toString();
+}
+
+// The line of a verse in the exact text ("... [1.1]").
+function exactVerse(label) {
+  const lines = fs.readFileSync(exactText, 'utf8').split('\r\n');
+  return lines.find(l => l.endsWith(` ${label}`));
+}
+
+async function checkUtf8Pages(page) {
+  const response = await page.goto(`${base}/data/ar/sura1.html`);
+  check(response.ok(), 'the UTF-8 chapter 1 page is served');
+  check(await page.evaluate(() => document.characterSet) === 'UTF-8', 'the browser reads the page as UTF-8');
+  const shown = await page.innerText('body');
+  for (let v = 1; v <= 7; v++) {
+    const verse = exactVerse(`[1.${v}]`);
+    check(verse && shown.includes(verse), `verse 1:${v} shows exactly as the file writes it`);
+  }
+  const direction = await page.$eval('td[dir]', td => getComputedStyle(td).direction);
+  check(direction === 'rtl', 'the verses run right to left');
+  await page.screenshot({ path: `${out}/sura1-arabic.png` });
+
+  await page.goto(`${base}/data/ar/qindex.html`);
+  check(await page.evaluate(() => document.characterSet) === 'UTF-8', 'the UTF-8 index too');
+  await page.fill('input[name="search"]', '\u0627\u0644\u0631\u062d\u0645\u0646');   // al-rahman without marks
+  const [answer] = await Promise.all([page.waitForNavigation({ url: /qsearch\.cgi/ }), page.click('input[type="submit"]')]);
+  check(/charset=utf-8/i.test(answer.headers()['content-type'] || ''), 'the search answers in UTF-8');
+  const found = await page.innerText('body');
+  check(found.includes('Chapter: 1'), 'chapter 1 among the hits');
+  for (const label of ['[1.1]', '[1.3]', '[2.163]'])
+    check(found.includes(exactVerse(label)), `the hit ${label} quoted exactly`);
+  await page.screenshot({ path: `${out}/search-arabic.png` });
 }
 
 (async () => {
@@ -61,6 +95,8 @@ function ocr(png) {
   }
   const echoed = await post('search=%3Cscript%3Ealert(1)%3C%2Fscript%3E&dir=data%2Fen&strType=sura&nfiles=115');
   check(!echoed.includes('<script>'), 'the searched word is echoed without markup');
+
+  if (exactText) await checkUtf8Pages(page);
 
   await browser.close();
   console.log(`${failures} failed checks`);

@@ -1,8 +1,9 @@
 // Copying through the reader's windows, read back from the clipboard: the
 // pages, the spread, the chapter (chapter 114 on the last spread) and the
 // underlined lines, each verse on a line of its own and equal to the verse
-// in the translation file; an Arabic page in double mode likewise. And the
-// text export of a translation, against Debian's msexpand.
+// in the translation file; an Arabic page in double mode likewise, and the
+// exact Uthmani text, both as Unicode text. And the text export of a
+// translation, against Debian's msexpand.
 // Runs on an 800 x 600 screen.
 #include <gtest/gtest.h>
 
@@ -54,8 +55,8 @@ struct Verses {
     std::map<std::string, std::string> byLabel;
 };
 
-Verses ExpandWithDebian(const std::string& name, bool arabic) {
-    std::string unixFolder = VELLORA_PROGRAM_DIR_UNIX "/qtext/";
+Verses ExpandWithDebian(const std::string& name, bool arabic,
+                        const std::string& unixFolder = VELLORA_PROGRAM_DIR_UNIX "/qtext/") {
     std::string target = UnixOutput("msexpand-" + name);
     Verses verses;
     if (RunUnixCommand("/usr/bin/msexpand < " + unixFolder + name + " > " + target, 30000) != 0) return verses;
@@ -101,6 +102,18 @@ int CheckVerses(const std::string& copied, const Verses& file, bool arabic, cons
     return whole;
 }
 
+// The verses as UTF-8 from the file's own encoding.
+Verses InUtf8(Verses verses, UINT codePage) {
+    for (auto& verse : verses.byLabel) verse.second = Utf8Of(codePage, verse.second);
+    return verses;
+}
+
+// The clipboard's Unicode text after a copy command, as UTF-8.
+std::string CopyUnicode(HWND main, int command) {
+    CopyWithCommand(main, command);
+    return Utf8Of(ClipboardUnicodeText());
+}
+
 struct CopySession {
     ReaderFolder folder;
     ReaderRun run;
@@ -128,6 +141,8 @@ TEST(ReaderCopy, PagesSpreadChapterAndUnderlinedLines) {
     EXPECT_GE(CheckVerses(left, english, false, "left page"), 3);
     bool leftStartsAVerse = left[0] == '[';
     EXPECT_EQ(spread, right + (leftStartsAVerse ? "\r\n" : " ") + left) << "the spread is the two pages in order";
+    // The same text as Unicode; the plain text is the file's own bytes.
+    EXPECT_EQ(ClipboardUnicodeText(), Utf16Of(1252, spread));
     // A page that begins inside a verse begins with that verse's end.
     if (!leftStartsAVerse) {
         std::string lastOfRight = Lines(right).back();
@@ -181,8 +196,10 @@ TEST(ReaderCopy, PagesSpreadChapterAndUnderlinedLines) {
     EXPECT_EQ(WaitForExit(&session.run.program, 20000), 0);
 }
 
+// The Windows-1256 text has no bytes in the ANSI code page here (1252): the
+// clipboard's Unicode text carries it, each letter converted from 1256.
 TEST(ReaderCopy, ArabicVersesCopyInReadingOrder) {
-    Verses arabic = ExpandWithDebian("arabtext.tx_", true);
+    Verses arabic = InUtf8(ExpandWithDebian("arabtext.tx_", true), 1256);
     ASSERT_GT(arabic.byLabel.size(), 6000u) << "msexpand read the Arabic text";
     for (bool doubleMode : {true, false}) {
         CopySession session(doubleMode ? "vellora-copy-ara2" : "vellora-copy-ara1", doubleMode);
@@ -190,11 +207,43 @@ TEST(ReaderCopy, ArabicVersesCopyInReadingOrder) {
         HWND main = session.run.Start(session.folder);
         ASSERT_NE(main, nullptr);
         // Double mode shows the Arabic text on the left page, single mode on both.
-        std::string page = Copy(main, doubleMode ? kCopyLeft : kCopyRight);
+        std::string page = CopyUnicode(main, doubleMode ? kCopyLeft : kCopyRight);
         EXPECT_GE(CheckVerses(page, arabic, true, doubleMode ? "double mode" : "single mode"), 2) << page.substr(0, 300);
         if (doubleMode) {
-            std::string spread = Copy(main, kCopySpread);
+            std::string spread = CopyUnicode(main, kCopySpread);
             EXPECT_NE(spread.find("\r\n" + page), std::string::npos) << "the Arabic page starts a line of its own";
+        }
+        PostMessageA(main, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForExit(&session.run.program, 20000), 0);
+    }
+}
+
+// The exact Uthmani text (UTF-8), read back as the clipboard's Unicode text
+// and compared code point for code point with the file: alone, chapter 2
+// copied whole gives every one of its verses, the throne verse 2:255 among
+// them; beside the English, its page's whole verses, on lines of their own.
+TEST(ReaderCopy, UthmaniVersesCopyExactly) {
+    Verses exact = InUtf8(ExpandWithDebian("uthmtext.tx_", true, VELLORA_QTEXT_DIR_UNIX "/"), CP_UTF8);
+    ASSERT_EQ(exact.expanded.rfind("\xEF\xBB\xBFNOTES: ", 0), 0u) << "msexpand read the Uthmani text";
+    ASSERT_EQ(exact.byLabel.size(), 6236u);
+    const std::string throne = exact.byLabel["[2.255]"];
+    ASSERT_GT(throne.size(), 500u);
+    for (bool doubleMode : {false, true}) {
+        CopySession session(doubleMode ? "vellora-copy-uthm2" : "vellora-copy-uthm1", doubleMode);
+        session.folder.AddTranslation("uthmtext.tx_");
+        session.folder.SetSettingsText(doubleMode ? kSlot2File : kSlot1File, "uthmtext.tx_");
+        session.folder.SetSettingsText(doubleMode ? kSlot2Language : kSlot1Language, "ARABIC");
+        HWND main = session.run.Start(session.folder);
+        ASSERT_NE(main, nullptr);
+        if (!doubleMode) {
+            std::string chapter = CopyUnicode(main, kCopyChapter);
+            EXPECT_EQ(CheckVerses(chapter, exact, true, "chapter 2"), 286);
+            EXPECT_NE(chapter.find("\r\n" + throne + "\r\n"), std::string::npos) << "2:255 whole on a line of its own";
+        } else {
+            std::string page = CopyUnicode(main, kCopyLeft);
+            EXPECT_GE(CheckVerses(page, exact, true, "double mode"), 2) << page.substr(0, 300);
+            std::string spread = CopyUnicode(main, kCopySpread);
+            EXPECT_NE(spread.find("\r\n" + page), std::string::npos) << "the Uthmani page starts a line of its own";
         }
         PostMessageA(main, WM_CLOSE, 0, 0);
         EXPECT_EQ(WaitForExit(&session.run.program, 20000), 0);
@@ -262,6 +311,23 @@ TEST(ReaderCopy, TranslationSavedAsText) {
         entries++;
     }
     EXPECT_EQ(entries, 2) << "only the compressed file and the folder in the output's way";
+
+    // The UTF-8 file: its byte-order mark comes back in front of the text.
+    Verses exact = ExpandWithDebian("uthmtext.tx_", true, VELLORA_QTEXT_DIR_UNIX "/");
+    ASSERT_FALSE(exact.expanded.empty());
+    second = exact.expanded.find('@', exact.expanded.find('@') + 1);
+    expected = "\xEF\xBB\xBF";
+    for (char c : exact.expanded.substr(second + 1))
+        if (c != '@') expected += c;
+    folder.AddTranslation("uthmtext.tx_");
+    ASSERT_TRUE(exportFile(folder.File("qtext\\uthmtext.tx_")));
+    box = WaitForMessageBox(reader);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), "The Qur'an was successfuly saved in a file:\n" + folder.File("qtext\\uthmtext.txt"));
+    AnswerBox(box);
+    std::string written = folder.Read("qtext\\uthmtext.txt");
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected) << "the text export of the UTF-8 file";
 
     PostMessageA(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForExit(&session.run.program, 20000), 0);

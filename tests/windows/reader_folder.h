@@ -41,6 +41,14 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     void Remove(const std::string& relative) const { std::filesystem::remove(path_ / relative); }
+#ifdef VELLORA_QTEXT_DIR
+    // A generated translation the program folder does not hold (yet): the
+    // exact Uthmani text.
+    void AddTranslation(const std::string& name) const {
+        std::filesystem::copy_file(std::filesystem::path(VELLORA_QTEXT_DIR) / name, path_ / "qtext" / name,
+                                   std::filesystem::copy_options::skip_existing);
+    }
+#endif
 
     // The configuration with a 32-bit field changed.
     void SetSettingsInt(size_t offset, int32_t value) const {
@@ -66,7 +74,7 @@ inline int32_t Int32At(const std::string& bytes, size_t offset) {
 
 // Offsets of the configuration fields the tests touch.
 enum SettingsOffset {
-    kSlot1File = 0, kSlot1Language = 100, kSlot2File = 200, kAskResolution = 401, kPageAnimation = 405, kShowVerseLabels = 409,
+    kSlot1File = 0, kSlot1Language = 100, kSlot2File = 200, kSlot2Language = 300, kAskResolution = 401, kPageAnimation = 405, kShowVerseLabels = 409,
     kBeginningSound = 413, kAnimationDelay = 417, kCurrentPage = 425, kPreviousPage = 429, kPageImage = 1017,
     kFirstPageImage = 1273, kBookClosed = 1531, kDoubleMode = 1539,
 };
@@ -141,6 +149,23 @@ inline std::string CopyWithCommand(HWND main, int command) {
     SendMessageTimeoutA(main, WM_COMMAND, MAKEWPARAM(command, 0), 0, SMTO_NORMAL, 10000, &ignored);
     return ClipboardText();
 }
+
+// Text in a code page (CP_UTF8 included) as UTF-16 and as UTF-8, by the
+// system's own tables: the form in which texts of different encodings compare
+// code point for code point.
+inline std::u16string Utf16Of(UINT codePage, const std::string& bytes) {
+    int units = MultiByteToWideChar(codePage, 0, bytes.data(), (int)bytes.size(), 0, 0);
+    std::u16string text(units > 0 ? (size_t)units : 0, u'\0');
+    if (units > 0) MultiByteToWideChar(codePage, 0, bytes.data(), (int)bytes.size(), (LPWSTR)&text[0], units);
+    return text;
+}
+inline std::string Utf8Of(const std::u16string& text) {
+    int length = WideCharToMultiByte(CP_UTF8, 0, (LPCWSTR)text.data(), (int)text.size(), 0, 0, 0, 0);
+    std::string bytes(length > 0 ? (size_t)length : 0, '\0');
+    if (length > 0) WideCharToMultiByte(CP_UTF8, 0, (LPCWSTR)text.data(), (int)text.size(), &bytes[0], length, 0, 0);
+    return bytes;
+}
+inline std::string Utf8Of(UINT codePage, const std::string& bytes) { return Utf8Of(Utf16Of(codePage, bytes)); }
 
 // Answers a file dialog of the reader with a path.
 inline bool ChooseFile(const DrivenProgram& reader, const char* title, const std::string& path) {

@@ -1,7 +1,9 @@
 // The HTML export through the reader's windows: the dialog writes the index
 // page and the 114 chapter pages of the first translation into the chosen
 // folder, each exactly as the page maker makes them from the text, with the
-// search form for the folder's level. Runs on an 800 x 600 screen.
+// search form for the folder's level. With the shipped settings the first
+// export works as it stands; the exact Uthmani text makes UTF-8 pages. The
+// site then runs on a web server in Chromium. Runs on an 800 x 600 screen.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -20,16 +22,69 @@ namespace {
 
 enum { kHtmlExport = 50403, kFolder = 100, kImage = 101, kSearchEngine = 120, kLevel = 124 };
 const size_t kHtmlColoursOffset = 2083, kFontSizeOffset = 2631, kEmptyRowsOffset = 2635;
+const char kDialogTitle[] = "Vellora - Create HTML pages";
+const char kCreated[] = "EllhamduliAllah, Holy Qur'an pages was successfuly created";
 
-std::string ExpandedEnglish() {
-    std::string target = UnixOutput("msexpand-html-engtext");
-    if (RunUnixCommand("/usr/bin/msexpand < " VELLORA_PROGRAM_DIR_UNIX "/qtext/engtext.tx_ > " + target, 30000) != 0)
-        return "";
+// A translation as Debian's msexpand expands it, with LF line ends.
+std::string Expanded(const std::string& unixPath, const std::string& name) {
+    std::string target = UnixOutput("msexpand-html-" + name);
+    if (RunUnixCommand("/usr/bin/msexpand < " + unixPath + " > " + target, 30000) != 0) return "";
     std::ifstream in(WindowsPathOfUnix(target), std::ios::binary);
     std::string text;
     for (char c : std::string((std::istreambuf_iterator<char>(in)), {}))
         if (c != '\r') text += c;
     return text;
+}
+
+HWND OpenExportDialog(HWND main, const ReaderRun& run) {
+    PostCommand(main, kHtmlExport);
+    return WaitForWindow(kReaderDialogClass, kDialogTitle, 15000, &run.program);
+}
+
+// Presses Create and answers the message that the pages are made, and the
+// one that no browser starts; true when the pages were made.
+bool Create(HWND dialog, const ReaderRun& run) {
+    PressButton(dialog, IDOK);
+    HWND box = WaitForMessageBox(run.program, kReaderTitle, 60000);
+    if (!box) return false;
+    std::string text = MessageBoxText(box);
+    AnswerBox(box);
+    box = WaitForMessageBox(run.program, kReaderTitle, 3000);
+    if (box) AnswerBox(box);
+    for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(text, kCreated);
+    return text == kCreated;
+}
+
+// Exports into folder at LEVEL 2 with the search form, without a picture.
+bool ExportForTheSite(HWND main, const ReaderRun& run, const std::string& folder) {
+    HWND dialog = OpenExportDialog(main, run);
+    if (!dialog) return false;
+    SetControlText(dialog, kImage, "");
+    SetControlText(dialog, kFolder, folder + "\\");   // a trailing backslash changes nothing
+    if (SendDlgItemMessageA(dialog, kSearchEngine, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        SendMessageA(GetDlgItem(dialog, kSearchEngine), BM_CLICK, 0, 0);
+    SendDlgItemMessageA(dialog, kLevel, CB_SETCURSEL, 1, 0);   // LEVEL 2
+    return Create(dialog, run);
+}
+
+void CloseReader(HWND main, ReaderRun& run) {
+    if (IsWindowVisible(main)) PostMessageA(main, WM_CLOSE, 0, 0);
+    WaitForExit(&run.program, 20000);
+}
+
+// The options the reader exported with, from its configuration.
+HtmlOptions ExportedOptions(const ReaderFolder& folder, const std::string& directory) {
+    std::string cfg = folder.Read("vellora.cfg");
+    HtmlOptions o = {};
+    memcpy(o.colours, cfg.data() + kHtmlColoursOffset, sizeof o.colours);
+    o.smallFont = Int32At(cfg, kFontSizeOffset) != 0;
+    o.emptyRows = Int32At(cfg, kEmptyRowsOffset) != 0;
+    o.searchEngine = true;
+    o.directoryLevel = 1;
+    o.directory = directory;
+    return o;
 }
 
 TEST(ReaderHtml, ExportWritesEveryPageWithTheSearchForm) {
@@ -40,11 +95,25 @@ TEST(ReaderHtml, ExportWritesEveryPageWithTheSearchForm) {
     ReaderRun run;
     HWND main = run.Start(folder);
     ASSERT_NE(main, nullptr);
-    PostCommand(main, kHtmlExport);
-    HWND dialog = WaitForWindow(kReaderDialogClass, "Vellora - Create HTML pages", 15000, &run.program);
+
+    // The shipped settings as they stand: no background picture, the folder
+    // C:\Vellora\html, made with C:\Vellora above it.
+    const std::string shippedFolder = "C:\\Vellora\\html";
+    std::error_code ignored;
+    std::filesystem::remove_all("C:\\Vellora", ignored);
+    HWND dialog = OpenExportDialog(main, run);
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ControlText(dialog, kImage), "");
+    EXPECT_EQ(ControlText(dialog, kFolder), shippedFolder);
+    ASSERT_TRUE(Create(dialog, run));
+    int written = 0;
+    for (auto& entry : std::filesystem::directory_iterator(shippedFolder)) written += entry.path().extension() == ".html";
+    EXPECT_EQ(written, 115);
+    std::filesystem::remove_all("C:\\Vellora", ignored);
 
     // No folder: the message, and the dialog stays.
+    dialog = OpenExportDialog(main, run);
+    ASSERT_NE(dialog, nullptr);
     SetControlText(dialog, kFolder, "");
     PressButton(dialog, IDOK);
     HWND box = WaitForMessageBox(run.program);
@@ -53,11 +122,11 @@ TEST(ReaderHtml, ExportWritesEveryPageWithTheSearchForm) {
     AnswerBox(box);
     EXPECT_TRUE(IsWindow(dialog));
 
-    // The shipped background picture is not there: the message, and the
-    // export stops without a page.
+    // A background picture that is not there: the message, and the export
+    // stops without a page.
     SetControlText(dialog, kFolder, pagesFolder);
-    std::string image = ControlText(dialog, kImage);
-    ASSERT_FALSE(image.empty());
+    std::string image = folder.File("html\\missing.jpg");
+    SetControlText(dialog, kImage, image);
     PressButton(dialog, IDOK);
     box = WaitForMessageBox(run.program, image.c_str());
     ASSERT_NE(box, nullptr);
@@ -65,53 +134,51 @@ TEST(ReaderHtml, ExportWritesEveryPageWithTheSearchForm) {
     AnswerBox(box);
     for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
     EXPECT_FALSE(std::filesystem::exists(pagesFolder + "\\qindex.html"));
-
     if (IsWindow(dialog)) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
-    PostCommand(main, kHtmlExport);
-    dialog = WaitForWindow(kReaderDialogClass, "Vellora - Create HTML pages", 15000, &run.program);
-    ASSERT_NE(dialog, nullptr);
-    SetControlText(dialog, kImage, "");
-    SetControlText(dialog, kFolder, pagesFolder + "\\");   // a trailing backslash changes nothing
-    if (SendDlgItemMessageA(dialog, kSearchEngine, BM_GETCHECK, 0, 0) != BST_CHECKED)
-        SendMessageA(GetDlgItem(dialog, kSearchEngine), BM_CLICK, 0, 0);
-    SendDlgItemMessageA(dialog, kLevel, CB_SETCURSEL, 1, 0);   // LEVEL 2
-    PressButton(dialog, IDOK);
-    box = WaitForMessageBox(run.program, kReaderTitle, 60000);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(MessageBoxText(box), "EllhamduliAllah, Holy Qur'an pages was successfuly created");
-    AnswerBox(box);
-    // Then the browser, or the message that none starts.
-    box = WaitForMessageBox(run.program, kReaderTitle, 3000);
-    if (box) AnswerBox(box);
-    for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
-    EXPECT_FALSE(IsWindow(dialog));
-    if (IsWindowVisible(main)) PostMessageA(main, WM_CLOSE, 0, 0);
-    WaitForExit(&run.program, 20000);
 
-    std::string cfg = folder.Read("vellora.cfg");
-    HtmlOptions o = {};
-    memcpy(o.colours, cfg.data() + kHtmlColoursOffset, sizeof o.colours);
-    o.smallFont = Int32At(cfg, kFontSizeOffset) != 0;
-    o.emptyRows = Int32At(cfg, kEmptyRowsOffset) != 0;
-    o.searchEngine = true;
-    o.directoryLevel = 1;
-    o.directory = pagesFolder;
-    std::vector<HtmlPage> expected = MakeHtmlPages(ExpandedEnglish(), o);
+    ASSERT_TRUE(ExportForTheSite(main, run, pagesFolder));
+    CloseReader(main, run);
+
+    std::vector<HtmlPage> expected =
+        MakeHtmlPages(Expanded(VELLORA_PROGRAM_DIR_UNIX "/qtext/engtext.tx_", "engtext"), ExportedOptions(folder, pagesFolder));
     ASSERT_EQ(expected.size(), 115u);
     for (const HtmlPage& page : expected)
         EXPECT_EQ(folder.Read("site\\data\\en\\" + page.fileName), page.bytes) << page.fileName;
     std::string index = folder.Read("site\\data\\en\\qindex.html");
     EXPECT_NE(index.find("<form action=\"../../cgi-bin/qsearch.cgi\" method=\"POST\">"), std::string::npos);
     EXPECT_NE(index.find("name=\"dir\" value=\"data/en\">"), std::string::npos);
+    EXPECT_NE(index.find("charset=iso-8859-1"), std::string::npos);
 
-    // The site on a web server with CGI, in Chromium.
+    // The exact Uthmani text as the first translation: UTF-8 pages, each
+    // verse on its own line.
+    std::string arabicFolder = folder.File("site\\data\\ar");
+    folder.AddTranslation("uthmtext.tx_");
+    folder.SetSettingsText(kSlot1File, "uthmtext.tx_");
+    folder.SetSettingsText(kSlot1Language, "ARABIC");
+    folder.SetSettingsInt(kDoubleMode, 0);
+    ReaderRun arabicRun;
+    main = arabicRun.Start(folder);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(ExportForTheSite(main, arabicRun, arabicFolder));
+    CloseReader(main, arabicRun);
+    HtmlOptions o = ExportedOptions(folder, arabicFolder);
+    o.utf8 = o.labelsAtEnd = true;
+    expected = MakeHtmlPages(Expanded(VELLORA_QTEXT_DIR_UNIX "/uthmtext.tx_", "uthmtext"), o);
+    ASSERT_EQ(expected.size(), 115u);
+    for (const HtmlPage& page : expected) {
+        std::string bytes = folder.Read("site\\data\\ar\\" + page.fileName);
+        EXPECT_TRUE(bytes == page.bytes) << page.fileName;
+        EXPECT_NE(bytes.find("content=\"text/html; charset=utf-8\">"), std::string::npos) << page.fileName;
+    }
+
+    // The site on a web server with CGI, in Chromium: both folders.
     std::string site = UnixOutput("html-site"), web = UnixOutput("html-web");
-    std::error_code ignored;
     std::filesystem::remove_all(WindowsPathOfUnix(site), ignored);
     std::filesystem::copy(folder.File("site"), WindowsPathOfUnix(site), std::filesystem::copy_options::recursive);
     long checked = RunUnixCommand(VELLORA_SOURCE_DIR_UNIX "/tests/web/check-exported-site.sh " + site + " "
-                                  VELLORA_PROGRAM_DIR_UNIX "/qsearch.cgi " + web + " > " + web + ".log 2>&1",
+                                  VELLORA_PROGRAM_DIR_UNIX "/qsearch.cgi " + web + " " VELLORA_QTEXT_DIR_UNIX
+                                  "/uthmtext.txt > " + web + ".log 2>&1",
                                   180000);
     std::ifstream log(WindowsPathOfUnix(web + ".log"));
     EXPECT_EQ(checked, 0) << std::string(std::istreambuf_iterator<char>(log), {});

@@ -112,7 +112,9 @@ seed("mp3_frames", "id3.mp3", b"ID3\x03\x00\x00\x00\x00\x00\x05hello" + tone[:60
 
 seed("html_pages", "english.txt", b"\x31\x00" + translation_head("engtext.txt", 2)[:1500])
 seed("html_pages", "chinese.txt", b"\x09\x01*Index\nsub\n*One\n\n[1.1] a < b & c\n*Two\n[2.1] d\n")
+seed("html_pages", "uthmani.txt", b"\x31\x06" + translation_head("uthmtext.txt", 2)[:1500])
 
 seed("qsearch_cgi", "get", b"\x00search=mercy&dir=q/en&strType=sura&nfiles=3")
 seed("qsearch_cgi", "post", b"\x01search=Praise+%5Bbe%5D&dir=q/en&strType=sura&nfiles=3")
 seed("qsearch_cgi", "leave", b"\x00search=mercy&dir=q/../../outside&strType=sura&nfiles=2")
+seed("qsearch_cgi", "arabic", b"\x00search=%D8%A7%D9%84%D8%B1%D8%AD%D9%85%D9%86&dir=q/ar&strType=sura&nfiles=3")
