@@ -3,12 +3,15 @@
 #include <commctrl.h>
 #include <stdio.h>
 
+#include <string>
+
 #include "../resources/resource_ids.h"
 #include "app_state.h"
 #include "book_text.h"
 #include "error_box.h"
 #include "list_view.h"
 #include "navigation.h"
+#include "text_encoding.h"
 #include "text_fonts.h"
 #include "window_dispatch.h"
 
@@ -23,6 +26,17 @@ int ChapterOfPage(int page) {
     }
     return 0;
 }
+
+namespace {
+// UTF-8 in the system's ANSI code page (what it lacks becomes '?').
+std::string AnsiOfUtf8(const char* utf8) {
+    std::u16string wide = Utf16OfUtf8(utf8);
+    int size = WideCharToMultiByte(CP_ACP, 0, (LPCWCH)wide.c_str(), (int)wide.size(), 0, 0, 0, 0);
+    std::string out(size > 0 ? size : 0, '\0');
+    if (size > 0) WideCharToMultiByte(CP_ACP, 0, (LPCWCH)wide.c_str(), (int)wide.size(), &out[0], size, 0, 0);
+    return out;
+}
+}  // namespace
 
 namespace {
 
@@ -101,7 +115,10 @@ LRESULT OnChaptersNotify(HWND dialog, UINT, WPARAM, LPARAM lParam) {
         int c = info->item.iItem;
         if ((info->item.mask & LVIF_TEXT) && c >= 0 && c < kChapterCount) {
             const char* title = LineStore[ChapterStartLine[c]] ? LineStore[ChapterStartLine[c]] : "";
-            snprintf(info->item.pszText, info->item.cchTextMax, "%d. %s", c + 1, title);
+            // The exact Arabic's titles are UTF-8: the list shows what the
+            // system's code page holds of them.
+            std::string shown = SlotUtf8[0] ? AnsiOfUtf8(title) : std::string(title);
+            snprintf(info->item.pszText, info->item.cchTextMax, "%d. %s", c + 1, shown.c_str());
         }
         if (info->item.mask & LVIF_IMAGE) info->item.iImage = 0;
     } else if (header->code == NM_DBLCLK) {

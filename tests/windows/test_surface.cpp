@@ -8,8 +8,9 @@ namespace {
 
 struct DeviceAndFonts {
     explicit DeviceAndFonts(int charset) : dc(CreateCompatibleDC(0)), fonts{CreateShippedTextFont(charset), 0} {}
+    // A single slot has no second language: the fonts are made as for "".
     DeviceAndFonts(const char* language1, const char* language2) : dc(CreateCompatibleDC(0)) {
-        CreateShippedSlotFonts(language1, language2, fonts);
+        CreateShippedSlotFonts(language1, language2 ? language2 : "", fonts);
     }
     ~DeviceAndFonts() {
         DeleteDC(dc);
