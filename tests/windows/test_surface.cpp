@@ -2,7 +2,11 @@
 // device contexts, as the reader does at start-up.
 #include "test_surface.h"
 
+#include <string>
+
 #include "gdi_book_surface.h"
+#include "text_font_rules.h"
+#include "text_shaper.h"
 
 namespace {
 
@@ -21,11 +25,26 @@ struct DeviceAndFonts {
     HFONT fonts[2];
 };
 
+// The exact Arabic is measured by shaping in the shipped font, at the size
+// beside the shipped text font, as the reader measures it.
+const TextShaper* ShippedShaper() {
+    static TextShaper shaper;
+    static bool opened = false;
+    if (!opened) {
+        opened = true;
+        std::string font = std::string(VELLORA_QTEXT_DIR) + "\\..\\fonts\\AmiriQuran.ttf";
+        if (!shaper.Open(font.c_str())) return nullptr;
+        const int kShippedArabicTextHeight = 20;
+        shaper.SetEmPixels(ShapedEmPixels(kShippedArabicTextHeight));
+    }
+    return shaper.IsOpen() ? &shaper : nullptr;
+}
+
 class FontSurface : private DeviceAndFonts, public GdiBookSurface {
 public:
-    explicit FontSurface(int charset) : DeviceAndFonts(charset), GdiBookSurface(dc, fonts[0]) {}
+    explicit FontSurface(int charset) : DeviceAndFonts(charset), GdiBookSurface(dc, fonts[0], 0, 0, ShippedShaper()) {}
     FontSurface(const char* language1, const char* language2)
-        : DeviceAndFonts(language1, language2), GdiBookSurface(dc, fonts[0], 0, fonts[1]) {}
+        : DeviceAndFonts(language1, language2), GdiBookSurface(dc, fonts[0], 0, fonts[1], ShippedShaper()) {}
     ~FontSurface() { Finish(); }
 };
 
