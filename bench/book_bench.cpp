@@ -18,6 +18,10 @@
 #include "text_file.h"
 #include "bench_common.h"
 #include "search_match.h"
+#include "shaped_book_surface.h"
+#include "shaped_widths.h"
+#include "text_font_rules.h"
+#include "text_shaper.h"
 
 #ifdef _WIN32
 #include "gdi_book_surface.h"
@@ -32,8 +36,8 @@ namespace {
 #ifdef _WIN32
 const char kMeasure[] = "real font on a memory device context";
 struct Surface {
-    explicit Surface(int charset) : dc(CreateCompatibleDC(0)), font(CreateShippedTextFont(charset)) {
-        gdi = std::make_unique<GdiBookSurface>(dc, font);
+    Surface(int charset, const TextShaper& shaper) : dc(CreateCompatibleDC(0)), font(CreateShippedTextFont(charset)) {
+        gdi = std::make_unique<GdiBookSurface>(dc, font, (HDC)0, (HFONT)0, &shaper);
     }
     ~Surface() {
         gdi.reset();
@@ -46,20 +50,31 @@ struct Surface {
     std::unique_ptr<GdiBookSurface> gdi;
 };
 #else
-const char kMeasure[] = "fixed measure, 8 x 19 pixels";
+const char kMeasure[] = "fixed measure, 8 x 19 pixels; the exact Arabic shaped";
+// The fixed measure, and the exact Arabic measured by shaping as the reader does.
+class ShapingFixedSurface : public FixedSurface {
+public:
+    explicit ShapingFixedSurface(const TextShaper& shaper) : shaped_(shaper, *this) {}
+    BookSurface* ShapedSurface() override { return &shaped_; }
+
+private:
+    ShapedBookSurface shaped_;
+};
 struct Surface {
-    explicit Surface(int) {}
+    Surface(int, const TextShaper& shaper) : fixed(shaper) {}
     BookSurface& get() { return fixed; }
-    FixedSurface fixed;
+    ShapingFixedSurface fixed;
 };
 #endif
+
+TextShaper shaper;
 
 void Load(const char* slot1, const char* slot2, int charset) {
     memset(TranslationSlots, 0, sizeof TranslationSlots);
     strcpy(TranslationSlots[0].File, slot1);
     if (slot2) strcpy(TranslationSlots[1].File, slot2);
     DoubleMode = slot2 != 0;
-    Surface surface(charset);
+    Surface surface(charset, shaper);
     ForgetExpandedTexts();   // every run expands the files, as the start-up load does
     if (LoadBook(surface.get()) != 1) MeasurementFailed("LoadBook did not load the translations");
 }
@@ -75,8 +90,20 @@ int main(int argc, char** argv) {
     fs::path work = fs::temp_directory_path() / "vellora-bench";
     fs::remove_all(work);
     fs::create_directories(work / "qtext");
-    for (const char* name : {"engtext.tx_", "arabtext.tx_"})
+    for (const char* name : {"engtext.tx_", "arabtext.tx_", "uthmtext.tx_"})
         fs::copy_file(fs::path(argv[1]) / name, work / "qtext" / name);
+    // The shipped font of the exact Arabic, beside the texts in the data folder.
+    fs::path font = fs::path(argv[1]) / ".." / "fonts" / "AmiriQuran.ttf";
+    if (!shaper.Open(font.string().c_str())) MeasurementFailed("the Arabic font cannot be read");
+    // The widths shaped at build time, as the reader loads them.
+    static ShapedWidthTable widths;
+    fs::path table = font;
+    table.replace_extension(".wid");
+    if (!widths.Load(table.string().c_str(), shaper.FontFileSize(), shaper.FontFileChecksum()))
+        MeasurementFailed("the table of shaped widths cannot be read");
+    shaper.UseWidthTable(&widths);
+    const int kShippedTextHeight = 20;   // the shipped settings' Arabic text font
+    shaper.SetEmPixels(ShapedEmPixels(kShippedTextHeight));
     snprintf(AppDir, sizeof AppDir, "%s", work.string().c_str());
     if (!AllocateBookText()) return 1;
 
@@ -87,7 +114,8 @@ int main(int argc, char** argv) {
         const char* slot2;
         int charset;
     } cases[] = {{"English, single mode", "engtext.tx_", 0, 1},
-                 {"English + Arabic, double mode", "engtext.tx_", "arabtext.tx_", 178}};
+                 {"English + Arabic 1256, double", "engtext.tx_", "arabtext.tx_", 178},
+                 {"English + Arabic, double mode", "engtext.tx_", "uthmtext.tx_", 178}};
     for (const Case& c : cases) {
         std::vector<const char*> files = {c.slot1};
         if (c.slot2) files.push_back(c.slot2);

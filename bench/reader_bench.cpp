@@ -36,7 +36,9 @@
 #include "page_turn_frames.h"
 #include "page_view.h"
 #include "printing.h"
+#include "program_fonts.h"
 #include "settings.h"
+#include "slot_fonts.h"
 #include "text_fonts.h"
 
 namespace fs = std::filesystem;
@@ -111,6 +113,7 @@ int RunMinimalWindow() {
 // The reader's own drawing, set up in this process as its start-up does.
 void PrepareSpread(const std::string& folder) {
     snprintf(AppDir, sizeof AppDir, "%s", folder.c_str());
+    LoadProgramFonts();
     AppInstance = GetModuleHandleA(0);
     snprintf(Title, sizeof Title, "%s", kTitle);
     MainWindow = CreateWindowA("STATIC", "reader bench", WS_POPUP, 0, 0, 808, 608, 0, 0, AppInstance, 0);
@@ -118,10 +121,12 @@ void PrepareSpread(const std::string& folder) {
     ScreenBitsPerPixel = GetDeviceCaps(screen, BITSPIXEL);
     ReleaseDC(0, screen);
     SetShippedSettings();
-    LoadingFont = CreateFontA(18, 7, 0, 0, 700, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
+    LOGFONTA loading = PageLogFont(18, 7, 700, 0, DEFAULT_CHARSET, PROOF_QUALITY, FF_SWISS);
+    LoadingFont = CreateFontIndirectA(&loading);
     ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
     ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
-    PageNumberFont = CreateFontA(15, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
+    LOGFONTA pageNumber = PageLogFont(15, 0, 400, 0, DEFAULT_CHARSET, PROOF_QUALITY, FF_SWISS);
+    PageNumberFont = CreateFontIndirectA(&pageNumber);
     SetupTextFonts();
     if (!AllocateBookText()) MeasurementFailed("no memory for the book's tables");
     HDC dc = GetDC(MainWindow);

@@ -17,9 +17,15 @@ const char kUninstallFiles[kUninstallFileCount][kUninstallNameSize] = {
     "audora.dll",         "sound\\default.qsd", "qsearch.cgi",         "panim.dat",
     "qtext\\turtext.tx_", "qtext\\rustext.tx_", "qtext\\spatext.tx_",  "qtext\\indtext.tx_",
     "qtext\\swetext.tx_",
+    // The exact Uthmani text, and the fonts the pages name with their licences.
+    "qtext\\uthmtext.tx_",
+    "fonts\\LiberationSans-Regular.ttf", "fonts\\LiberationSans-Bold.ttf", "fonts\\LiberationSans-Italic.ttf",
+    "fonts\\DejaVuSans.ttf", "fonts\\DejaVuSans-Bold.ttf", "fonts\\AmiriQuran.ttf",
+    "fonts\\LiberationSans-licence.txt", "fonts\\DejaVuSans-licence.txt", "fonts\\AmiriQuran-licence.txt",
+    "fonts\\AmiriQuran.wid",
 };
 
-const char kUninstallFolders[kUninstallFolderCount][kUninstallFolderSize] = {"\\qtext", "\\sound"};
+const char kUninstallFolders[kUninstallFolderCount][kUninstallFolderSize] = {"\\qtext", "\\sound", "\\fonts"};
 
 const char* const kStartMenuLinks[kStartMenuLinkCount] = {"\\Vellora.lnk", "\\Uninstall.lnk", "\\Readme.lnk"};
 const char kDesktopLink[] = "\\Vellora.lnk";

@@ -12,11 +12,11 @@ extern const char kAppPathsKey[];
 extern const char kShellFoldersKey[];
 
 // The installed files, relative to the program folder, in the order they go.
-enum { kUninstallFileCount = 25, kUninstallNameSize = 30 };
+enum { kUninstallFileCount = 36, kUninstallNameSize = 40 };
 extern const char kUninstallFiles[kUninstallFileCount][kUninstallNameSize];
 
-// The program folder's sub-folders ("\qtext", "\sound"), removed when empty.
-enum { kUninstallFolderCount = 2, kUninstallFolderSize = 10 };
+// The program folder's sub-folders ("\qtext", "\sound", "\fonts"), removed when empty.
+enum { kUninstallFolderCount = 3, kUninstallFolderSize = 10 };
 extern const char kUninstallFolders[kUninstallFolderCount][kUninstallFolderSize];
 
 // The Start-menu group's shortcuts ("\Vellora.lnk", ...) and the desktop's.

@@ -6,6 +6,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+#include <vector>
+
 #include "app_paths.h"
 #include "book_surface.h"
 #include "book_text.h"
@@ -23,7 +26,6 @@ enum {
     kLastPageToFill = 11990,
     kLastLineToFill = 139900,
     kHighestVerse = 289,
-    kArabicLookAhead = 288,
     kFirstProgressX = 184,
     kProgressStep = 4,
     kProgressRight = 600,
@@ -43,6 +45,7 @@ struct Slot {
 };
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsUtf8Continuation(char c) { return ((unsigned char)c & 0xC0) == 0x80; }
 
 const char* SkipSpaces(const char* p, const char* end) {
     while (p < end && *p == ' ') p++;
@@ -79,8 +82,11 @@ int VerseNumberOfLabel(const char* label, int length, bool afterLastDot) {
 class Loader {
 public:
     Loader(BookSurface& surface, MeasureMode mode)
-        : s(surface), words1(surface), byWords(mode == kMeasureByWords), words2(0) {}
-    ~Loader() { delete words2; }
+        : s(surface), words1(surface), byWords(mode == kMeasureByWords), words2(0), shapedWords(0) {}
+    ~Loader() {
+        delete words2;
+        delete shapedWords;
+    }
     int Run();
 
 private:
@@ -91,11 +97,13 @@ private:
         WordWidthCache* words;
         int L, R0;
         int xWidth;
+        bool utf8;      // lines of several bytes a character, shaped
     };
     BookSurface& s;
     WordWidthCache words1;
     bool byWords;
     WordWidthCache* words2;     // slot 2's, when its font is not slot 1's
+    WordWidthCache* shapedWords;   // a UTF-8 slot's, measured by shaping
     Measure measure[2];
     Measure* meas = &measure[0];   // the slot being measured
     void Use(int slotIndex) { meas = &measure[slotIndex]; }
@@ -151,6 +159,18 @@ private:
     int widthAt[kArabicLineArea + 2];   // running widths of the Arabic line being laid out
     void FindPlainBreak(const char* text, int length, int* storedLength, int* carryStart);
     int LookAheadVerse();
+    int LookAheadArabicVerse();
+    const std::vector<int>& ArabicLineEnds(const char* area, int length, int label);
+    // The display line ends of the Arabic source lines broken last: the
+    // look-ahead breaks a page of lines that the layout then takes.
+    struct BrokenLine {
+        const Measure* measure = 0;
+        std::string text;
+        std::vector<int> ends;
+    };
+    enum { kBrokenLines = 64 };
+    BrokenLine broken[kBrokenLines];
+    int nextBroken = 0;
     void Finish();
 };
 
@@ -666,9 +686,12 @@ int Loader::ArabicLineEnd(const char* area, int start, int length, int label) {
     if (end > start) return end;
     // Not even the first word with the label fits: the label goes alone.
     if (firstSpace > start && !SpanTooWide(area, start, firstSpace)) return firstSpace;
-    // A word wider than a line is cut at its last fitting character.
+    // A word wider than a line is cut at its last fitting character (never
+    // inside a UTF-8 sequence).
     end = start + 1;
     while (end < length && !TooWide(area + start, end + 1 - start)) end++;
+    if (meas->utf8)
+        while (end > start + 1 && end < length && IsUtf8Continuation(area[end])) end--;
     return end;
 }
 
@@ -677,6 +700,8 @@ int Loader::ArabicLineEnd(const char* area, int start, int length, int label) {
 // boundaries is the difference of their running widths: the same sum the
 // word measure makes, without making it again for every candidate.
 bool Loader::SpanTooWide(const char* area, int start, int end) {
+    // A display line is stored in at most kMaxLineChars bytes.
+    if (meas->utf8 && end - start > kMaxLineChars) return true;
     if ((end - start) * meas->xWidth <= kLineWidth) return false;
     if (byWords && widthAt[start] >= 0 && widthAt[end] >= 0) return widthAt[end] - widthAt[start] > kLineWidth;
     return TooWide(area + start, end - start);
@@ -715,12 +740,12 @@ void Loader::LayOutArabicLine(const char* area, int length) {
         }
     }
 
-    if (byWords) ArabicRunWidths(area, length);
+    // A copy: storing the lines may look ahead and break further lines.
+    const std::vector<int> ends = ArabicLineEnds(area, length, label);
     int start = 0;
-    while (!stopped) {
+    for (size_t next = 0; next < ends.size() && !stopped; next++) {
         while (start < length && area[start] == ' ') start++;
-        if (start >= length) break;
-        int end = ArabicLineEnd(area, start, length, label);
+        int end = ends[next];
         const char* line = area + start;
         int lineLength = end - start;
         while (lineLength > 0 && line[lineLength - 1] == ' ') lineLength--;
@@ -747,7 +772,7 @@ void Loader::LayOutArabicLine(const char* area, int length) {
 // that page can take; slot 1 then stops before any later verse.
 int Loader::LookAheadVerse() {
     Slot& sl = slot[1];
-    if (sl.kind == kScriptArabic) return kArabicLookAhead;
+    if (sl.kind == kScriptArabic) return LookAheadArabicVerse();
     Use(1);
     long saved = TextTell(sl.in);
     int verse = sl.verse, result = -1, count = 0, reserve = 0;
@@ -821,6 +846,66 @@ int Loader::LookAheadVerse() {
     return result;
 }
 
+// Where each display line of an Arabic source line ends: broken here, or
+// taken from the look-ahead that broke the same line in the same measure.
+const std::vector<int>& Loader::ArabicLineEnds(const char* area, int length, int label) {
+    for (const BrokenLine& b : broken)
+        if (b.measure == meas && (int)b.text.size() == length && memcmp(b.text.data(), area, length) == 0)
+            return b.ends;
+    BrokenLine& b = broken[nextBroken];
+    nextBroken = (nextBroken + 1) % kBrokenLines;
+    b.measure = meas;
+    b.text.assign(area, length);
+    b.ends.clear();
+    if (byWords) ArabicRunWidths(area, length);
+    for (int start = 0;;) {
+        while (start < length && area[start] == ' ') start++;
+        if (start >= length) break;
+        start = ArabicLineEnd(area, start, length, label);
+        b.ends.push_back(start);
+    }
+    return b.ends;
+}
+
+// The same for an Arabic slot 2, whose verses are laid out a source line at
+// a time: the last verse whose lines all fit its next page. Without it, a
+// page of Arabic longer than the translation beside it would fall behind.
+int Loader::LookAheadArabicVerse() {
+    Slot& sl = slot[1];
+    Use(1);
+    long saved = TextTell(sl.in);
+    int verse = sl.verse, result = -1, count = 0, reserve = 0;
+    static char area[kArabicLineArea + 1];
+    int c;
+    // A chapter heading at the top of the page (the title and one line) is
+    // skipped, keeping its reserve.
+    if (PeekChapterMark(sl)) {
+        while ((c = TextGet(sl.in)) != sl.mark && c != kEndOfText) {}
+        reserve = meas->R0 > 0 ? meas->R0 : 0;
+        for (int headingLines = 0; headingLines < 2 && c != kEndOfText;)
+            if ((c = TextGet(sl.in)) == '\n') headingLines++;
+    }
+    int capacity = meas->L - reserve;
+    while (result < 0) {
+        if (PeekChapterMark(sl)) { result = verse; break; }
+        int length = 0;
+        while ((c = TextGet(sl.in)) != kEndOfText && c != '\n')
+            if (length < kArabicLineArea && c != '-') area[length++] = (char)c;
+        if (length == 0) {
+            if (c == kEndOfText) result = verse;
+            continue;
+        }
+        int label = ArabicLabelStart(area, length);
+        int number = label >= 0 ? VerseNumberOfLabel(area + label, length - label, true) : -1;
+        count += (int)ArabicLineEnds(area, length, label).size();
+        if (count > capacity) { result = verse; break; }
+        if (number >= 0) verse = number;
+    }
+    TextSeek(sl.in, saved);
+    Use(cur);
+    return result;
+}
+
 // Line metrics of each slot's text font.
 void Loader::SetUpMeasures() {
     BookSurface* second = dbl ? s.Slot2Surface() : 0;
@@ -829,6 +914,15 @@ void Loader::SetUpMeasures() {
     measure[0].words = &words1;
     measure[1].surface = second ? second : &s;
     measure[1].words = second ? words2 : &words1;
+    // A slot in UTF-8 holds the exact Arabic text, which only shaping measures.
+    BookSurface* shaped = s.ShapedSurface();
+    for (int i = 0; i < 2; i++) {
+        measure[i].utf8 = slot[i].in && slot[i].in->utf8;
+        if (!measure[i].utf8 || !shaped) continue;
+        if (!shapedWords) shapedWords = new WordWidthCache(*shaped);
+        measure[i].surface = shaped;
+        measure[i].words = shapedWords;
+    }
     for (Measure& me : measure) {
         int h = me.surface->CharHeight();
         if (h < 1) h = 1;
@@ -843,6 +937,8 @@ void Loader::SetUpMeasures() {
         me.R0 = me.L - H;
         me.xWidth = me.surface->TextWidth("X", 1);
         if (me.xWidth < 1) me.xWidth = 1;
+        // No width of one character bounds a shaped byte's: every span is measured.
+        if (me.utf8) me.xWidth = kLineWidth + 1;
     }
     Use(0);
     R = meas->R0 > 0 ? meas->R0 : 0;

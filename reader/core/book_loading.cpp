@@ -5,6 +5,7 @@
 #include "book_text.h"
 #include "gdi_book_surface.h"
 #include "page_view.h"
+#include "shaped_text_gdi.h"
 #include "text_fonts.h"
 
 int LoadBookOnLoadingScreen(HWND* loadingScreen) {
@@ -16,7 +17,7 @@ int LoadBookOnLoadingScreen(HWND* loadingScreen) {
     HDC measure = CreateCompatibleDC(dc);
     int result;
     {
-        GdiBookSurface surface(measure, PageFonts[0].text, dc, DoubleMode ? PageFonts[1].text : 0);
+        GdiBookSurface surface(measure, PageFonts[0].text, dc, DoubleMode ? PageFonts[1].text : 0, PageShaper());
         result = LoadBook(surface);
     }
     DeleteDC(measure);

@@ -14,6 +14,9 @@ public:
     // Where slot 2's lines are measured when its text font is not slot 1's
     // (another script); 0 = here.
     virtual BookSurface* Slot2Surface() { return 0; }
+    // Where the lines of a UTF-8 slot (the exact Arabic text) are measured:
+    // by the text shaper, as the page draws them; 0 = here.
+    virtual BookSurface* ShapedSurface() { return 0; }
 };
 
 // How the loader asks for line widths: put together from the widths of

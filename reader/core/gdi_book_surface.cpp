@@ -11,9 +11,9 @@ const int kCaptionX = 200, kCaptionY = 529;
 const int kBlockTop = 557, kBlockBottom = 579, kBlockWidth = 3;
 }  // namespace
 
-GdiBookSurface::GdiBookSurface(HDC dc, HFONT textFont, HDC progressDc, HFONT slot2Font)
+GdiBookSurface::GdiBookSurface(HDC dc, HFONT textFont, HDC progressDc, HFONT slot2Font, const TextShaper* shaper)
     : dc_(dc), progressDc_(progressDc ? progressDc : dc), previousFont_((HFONT)SelectObject(dc, textFont)),
-      loadingFont_(0), finished_(false), slot2Dc_(0), slot2_(0) {
+      loadingFont_(0), finished_(false), slot2Dc_(0), slot2_(0), shaped_(shaper ? new ShapedBookSurface(*shaper, *this) : 0) {
     if (slot2Font && slot2Font != textFont) {
         slot2Dc_ = CreateCompatibleDC(dc);
         slot2_ = new GdiBookSurface(slot2Dc_, slot2Font);
@@ -33,9 +33,10 @@ int GdiBookSurface::TextWidth(const char* text, int length) {
 }
 
 void GdiBookSurface::DrawProgressCaption(const char* caption) {
-    if (!loadingFont_)
-        loadingFont_ = CreateFontA(18, 7, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0,
-                                   VARIABLE_PITCH | FF_SWISS, 0);
+    if (!loadingFont_) {
+        LOGFONTA font = PageLogFont(18, 7, FW_BOLD, 0, DEFAULT_CHARSET, 0, VARIABLE_PITCH | FF_SWISS);
+        loadingFont_ = CreateFontIndirectA(&font);
+    }
     HFONT oldFont = (HFONT)SelectObject(progressDc_, loadingFont_);
     int oldMode = SetBkMode(progressDc_, TRANSPARENT);
     COLORREF oldColour = SetTextColor(progressDc_, kProgressColour);
@@ -62,14 +63,17 @@ void GdiBookSurface::Finish() {
         DeleteDC(slot2Dc_);
         slot2_ = 0;
     }
+    delete shaped_;
+    shaped_ = 0;
 }
 
 HFONT CreateShippedTextFont(int charset) {
     // The shipped settings: default font, bold, automatic script, small.
     TextFontInputs in = {charset == kArabicCharset ? "ARABIC" : "ENGLISH", "", 0, 1, 1, 1, 1, "", 0};
-    TextFontSpec spec = ChooseTextFont(in);
-    return CreateFontA(spec.height, spec.width, 0, 0, spec.weight, 0, 0, 0, (BYTE)spec.charset, 0, 0, 1,
-                       VARIABLE_PITCH | FF_SWISS, 0);
+    LOGFONTA none;
+    memset(&none, 0, sizeof none);
+    LOGFONTA font = TextFontLogFont(ChooseTextFont(in), none);
+    return CreateFontIndirectA(&font);
 }
 
 void CreateShippedSlotFonts(const char* language1, const char* language2, HFONT fonts[2]) {

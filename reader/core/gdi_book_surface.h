@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "book_surface.h"
+#include "shaped_book_surface.h"
 
 class GdiBookSurface : public BookSurface {
 public:
@@ -13,7 +14,8 @@ public:
     // than measuring on a window).
     // slot2Font: slot 2's text font when it is not textFont; its lines are
     // then measured on a memory context of their own.
-    GdiBookSurface(HDC dc, HFONT textFont, HDC progressDc = 0, HFONT slot2Font = 0);
+    // shaper: measures a slot in UTF-8 (the exact Arabic text), if given.
+    GdiBookSurface(HDC dc, HFONT textFont, HDC progressDc = 0, HFONT slot2Font = 0, const TextShaper* shaper = 0);
     ~GdiBookSurface();
     int CharHeight() override;
     int TextWidth(const char* text, int length) override;
@@ -21,6 +23,7 @@ public:
     void DrawProgressBlock(int x) override;
     void Finish() override;
     BookSurface* Slot2Surface() override { return slot2_; }
+    BookSurface* ShapedSurface() override { return shaped_; }
 
 private:
     HDC dc_;
@@ -30,6 +33,7 @@ private:
     bool finished_;
     HDC slot2Dc_;
     GdiBookSurface* slot2_;
+    ShapedBookSurface* shaped_;
 };
 
 // The text font of the shipped settings (default font, small, bold) for a

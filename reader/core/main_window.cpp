@@ -28,8 +28,11 @@
 #include "page_view.h"
 #include "prayers_dialog.h"
 #include "printing.h"
+#include "program_fonts.h"
 #include "search_dialog.h"
 #include "settings.h"
+#include "shaped_text_gdi.h"
+#include "slot_fonts.h"
 #include "small_dialogs.h"
 #include "text_file.h"
 #include "sound_bar.h"
@@ -108,11 +111,14 @@ void WaitPumping(int milliseconds) {
 
 void CreateSharedObjects() {
     MenuFont = CreateFontA(13, 0, 0, 0, 400, 0, 0, 0, 162, 0, 0, 0, 0, "Verdana");
-    LoadingFont = CreateFontA(18, 7, 0, 0, 700, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
+    LOGFONTA loading = PageLogFont(18, 7, 700, 0, DEFAULT_CHARSET, PROOF_QUALITY, FF_SWISS);
+    LoadingFont = CreateFontIndirectA(&loading);
     // Height 15 in the face's own proportions: squeezed to width 5, a scalable
     // face loses the strokes of its digits at this size.
-    PageNumberFont = CreateFontA(15, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
-    SoundBarFont = CreateFontA(13, 5, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
+    LOGFONTA pageNumber = PageLogFont(15, 0, 400, 0, DEFAULT_CHARSET, PROOF_QUALITY, FF_SWISS);
+    PageNumberFont = CreateFontIndirectA(&pageNumber);
+    LOGFONTA soundBar = PageLogFont(13, 5, 400, 0, DEFAULT_CHARSET, PROOF_QUALITY, FF_SWISS);
+    SoundBarFont = CreateFontIndirectA(&soundBar);
     DialogEditBrush = CreateSolidBrush(kDialogEditColour);
     PrayerRedBrush = CreateSolidBrush(0xFF0000);
     PrayerGreenBrush = CreateSolidBrush(0x8000);
@@ -226,6 +232,7 @@ LRESULT OnClose(HWND window, UINT, WPARAM, LPARAM) {
     clear_sound(0);
     CloseHelp();
     RemoveTemporaryExpandedTexts();
+    ClosePageShaper();
     SwitchDisplay(kRestoreDisplay);
     ReleaseCapture();
     PostQuitMessage(0);
@@ -329,6 +336,8 @@ bool RegisterMainClass(HINSTANCE instance) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     FindAppDir();
+    // Before any font is made: every page font names a shipped face.
+    LoadProgramFonts();
     LoadStringA(instance, IDS_TITLE, Title, sizeof Title);
     if (!RegisterMainClass(instance)) {
         ErrorBox(0, kErrorRegisterClass, 0, kExitProgram);
@@ -349,5 +358,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     FreePagePictures();
     FreeBookText();
     DeleteSharedObjects();
+    UnloadProgramFonts();
     return (int)message.wParam;
 }

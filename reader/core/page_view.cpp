@@ -14,7 +14,10 @@
 #include "pictora.h"
 #include "search_dialog.h"
 #include "settings.h"
+#include "shaped_book_surface.h"
+#include "shaped_text_gdi.h"
 #include "text_fonts.h"
+#include "text_shaper.h"
 
 Picture BookPicture;
 Picture RightPagePicture, LeftPagePicture;
@@ -28,6 +31,7 @@ namespace {
 
 const int kPageNumberDx = 155, kPageNumberDy = 460;
 const int kTitleAdvance = 20, kSubtitleAdvance = 27, kIntroductionAdvance = 18;
+const int kLineWidth = 340;   // the width the loader lays lines out in
 
 // A header with room for a 256-entry colour table, shared by the pictures.
 struct PictureHeader {
@@ -225,25 +229,65 @@ int DrawSubtitle(HDC dc, HFONT font, int x, int y, const char* text, bool arabic
     return y + kSubtitleAdvance;
 }
 
-void DrawOrdinaryLine(HDC dc, int x, int y, int line, bool arabic) {
-    const char* text = LineStore[line];
+// The exact Arabic text (a slot in UTF-8), drawn by the page shaper: its
+// baseline one em below the line's top leaves the marks above the letters
+// inside the line, and those below them above the next line's marks.
+const int kShapedBaselineTenthsOfEm = 10;
+const int kShapedTitleBaselineQuartersOfEm = 3;
+
+struct ShapedPage {
+    TextShaper* shaper;   // 0: the slot is in its code page
+    const PageFontSet* fonts;
+};
+
+int ShapedBaseline(int top) { return top + ShapedTextEm * kShapedBaselineTenthsOfEm / 10; }
+
+void DrawShapedCentred(HDC dc, const ShapedPage& page, HFONT font, HFONT latinFont, int x, int baseline,
+                       const char* text) {
     int length = (int)strlen(text);
-    int mark = VerseMarkEnd[line];
-    if (!Settings.ShowVerseLabels && mark) {
-        if (arabic) {
-            if (mark < length) length = mark;
-        } else {
-            const char* close = strchr(text, ']');
-            if (close) {
-                text = close + 1;
-                const char* next = strchr(text, ']');
-                length = next ? (int)(next - text) : (int)strlen(text);
-            }
-        }
-    }
-    if (arabic) {
+    int width = MeasureShapedLine(dc, *page.shaper, latinFont, text, length);
+    DrawShapedLine(dc, *page.shaper, font, latinFont, x + (kCentringWidth + width) / 2, baseline, text, length);
+}
+
+void DrawShapedTitle(HDC dc, const ShapedPage& page, int x, int y, const char* text) {
+    page.shaper->SetEmPixels(ShapedTitleEm);
+    DrawShapedCentred(dc, page, page.fonts->shapedTitle, page.fonts->title, x,
+                      y + ShapedTitleEm * kShapedTitleBaselineQuartersOfEm / 4, text);
+    page.shaper->SetEmPixels(ShapedTextEm);
+}
+
+// The subtitle (the invocation) in the text's size, where the layout keeps it.
+int DrawShapedSubtitle(HDC dc, const ShapedPage& page, int x, int y, const char* text) {
+    SelectObject(dc, page.fonts->subtitle);
+    SIZE size;
+    GetTextExtentPoint32A(dc, "X", 1, &size);
+    y += size.cy;
+    DrawShapedCentred(dc, page, page.fonts->shaped, page.fonts->subtitle, x, ShapedBaseline(y), text);
+    return y + kSubtitleAdvance;
+}
+
+// Where a verse line's label begins when labels are hidden; the whole line otherwise.
+int ShownLength(const char* text, int length, int mark, bool arabic, const char** shown) {
+    *shown = text;
+    if (Settings.ShowVerseLabels || !mark) return length;
+    if (arabic) return mark < length ? mark : length;
+    const char* close = strchr(text, ']');
+    if (!close) return length;
+    *shown = close + 1;
+    const char* next = strchr(*shown, ']');
+    return next ? (int)(next - *shown) : (int)strlen(*shown);
+}
+
+void DrawOrdinaryLine(HDC dc, int x, int y, int line, bool arabic, const ShapedPage& page) {
+    const char* text;
+    int length = ShownLength(LineStore[line], (int)strlen(LineStore[line]), VerseMarkEnd[line], arabic, &text);
+    if (page.shaper) {
+        while (length > 0 && text[length - 1] == ' ') length--;
+        DrawShapedLine(dc, *page.shaper, page.fonts->shaped, page.fonts->text, x + kLineWidth, ShapedBaseline(y),
+                       text, length);
+    } else if (arabic) {
         UINT align = SetTextAlign(dc, TA_RIGHT | TA_RTLREADING);
-        TextOutA(dc, x + 340, y, text, length);
+        TextOutA(dc, x + kLineWidth, y, text, length);
         SetTextAlign(dc, align);
     } else {
         TextOutA(dc, x, y, text, length);
@@ -320,11 +364,13 @@ void DrawLines(Picture& target, int x, int y, int kind, int number, int side, in
     bool searchKind = kind == kLeftSearch || kind == kRightSearch;
     COLORREF textColour = searchKind ? Settings.SearchColour : Settings.TextColour;
     SetTextColor(dc, textColour);
-    bool arabic = ScriptKind[SlotOfScript(scriptIndex)] == kScriptArabic;
+    int slot = SlotOfScript(scriptIndex);
+    bool arabic = ScriptKind[slot] == kScriptArabic;
+    ShapedPage shaped = {SlotUtf8[slot] ? PageShaper() : 0, &fonts};
     if (first < 0) first = 0;
     if (end > LineCount) end = LineCount;
 
-    int h = 0;
+    int h = shaped.shaper ? ShapedLineHeight(*shaped.shaper) : 0;
     for (int line = first; line < end && !h; line++)
         if (LineTag[line] == kLineOrdinary && LineStore[line]) {
             SIZE size;
@@ -354,10 +400,14 @@ void DrawLines(Picture& target, int x, int y, int kind, int number, int side, in
         int drawnAt = cy;
         if (tag < kLineOrdinary) {
             if (line != first) break;
-            DrawTitle(dc, fonts.title, x, cy, text);
+            if (shaped.shaper)
+                DrawShapedTitle(dc, shaped, x, cy, text);
+            else
+                DrawTitle(dc, fonts.title, x, cy, text);
             cy += kTitleAdvance;
         } else if (tag == kLineSubtitle) {
-            cy = DrawSubtitle(dc, fonts.subtitle, x, cy, text, arabic);
+            cy = shaped.shaper ? DrawShapedSubtitle(dc, shaped, x, cy, text)
+                               : DrawSubtitle(dc, fonts.subtitle, x, cy, text, arabic);
         } else if (introduction) {
             SelectObject(dc, PageNumberFont);
             TextOutA(dc, x, cy, text, (int)strlen(text));
@@ -368,7 +418,7 @@ void DrawLines(Picture& target, int x, int y, int kind, int number, int side, in
             if (!searchKind && mark > 100)
                 SetTextColor(dc, mark == 255 ? Settings.UnderlineColour : Settings.SearchColour);
             if (!searchKind && mark > 100 && mark != 255 && kind < kTurnRightPrevious) ShownHitX = x;
-            DrawOrdinaryLine(dc, x, cy, line, arabic);
+            DrawOrdinaryLine(dc, x, cy, line, arabic, shaped);
             if (!searchKind && mark > 100) SetTextColor(dc, textColour);
             cy += h;
         }

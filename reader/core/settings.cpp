@@ -125,7 +125,7 @@ void SetShippedSettings(void) {
     SetBuiltInSettings();
     SetText(TranslationSlots[0].File, kFileNameField, "engtext.tx_");
     SetText(TranslationSlots[0].Language, kLanguageField, "ENGLISH");
-    SetText(TranslationSlots[1].File, kFileNameField, "arabtext.tx_");
+    SetText(TranslationSlots[1].File, kFileNameField, "uthmtext.tx_");
     SetText(TranslationSlots[1].Language, kLanguageField, "ARABIC");
     ReaderSettings& s = Settings;
     s.FontSize = kSmallFont;

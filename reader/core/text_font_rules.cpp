@@ -22,6 +22,11 @@ int CharsetOfLanguage(const char* language, int* listed) {
     return kDefaultCharset;
 }
 
+int ShapedEmPixels(int textHeight) {
+    const int kEmPerHeightNumerator = 6, kEmPerHeightDenominator = 5;
+    return textHeight * kEmPerHeightNumerator / kEmPerHeightDenominator;
+}
+
 TextFontSpec ChooseTextFont(const TextFontInputs& in) {
     TextFontSpec spec = {};
     int listed[2];

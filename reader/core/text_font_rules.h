@@ -33,3 +33,7 @@ struct TextFontSpec {
 };
 
 TextFontSpec ChooseTextFont(const TextFontInputs& in);
+
+// The size of the shaped Arabic text (pixels per em) beside a text font of
+// that height: Arabic letters take less of the em than Latin ones do.
+int ShapedEmPixels(int textHeight);

@@ -6,28 +6,25 @@
 #include "book_text.h"
 #include "settings.h"
 #include "slot_fonts.h"
+#include "shaped_text_gdi.h"
 #include "text_font_rules.h"
+#include "text_shaper.h"
 
 PageFontSet PageFonts[2];
 HFONT ListFont;
 int ScriptCharset = DEFAULT_CHARSET;
+int ShapedTextEm, ShapedTitleEm;
 
 namespace {
+const int kSmallestShapedTextHeight = 15;   // the small default font's
+
 void DeleteFont(HFONT* font) {
     if (*font) DeleteObject(*font);
     *font = 0;
 }
 
 LOGFONTA PlainFont(int height, int width, int italic, int charset, int pitch) {
-    LOGFONTA font;
-    memset(&font, 0, sizeof font);
-    font.lfHeight = height;
-    font.lfWidth = width;
-    font.lfWeight = 400;
-    font.lfItalic = (BYTE)italic;
-    font.lfCharSet = (BYTE)charset;
-    font.lfPitchAndFamily = (BYTE)pitch;
-    return font;
+    return PageLogFont(height, width, 400, italic, charset, 0, pitch);
 }
 }  // namespace
 
@@ -49,13 +46,24 @@ void SetupTextFonts(void) {
         DeleteFont(&set.marked);
         DeleteFont(&set.title);
         DeleteFont(&set.subtitle);
+        DeleteFont(&set.shaped);
+        DeleteFont(&set.shapedTitle);
     }
     DeleteFont(&ListFont);
     ScriptCharset = spec.scriptCharset;
     LOGFONTA text = TextFontLogFont(spec, chosen);
     LOGFONTA title = PlainFont(27, 12, 0, ScriptCharset, VARIABLE_PITCH);
     LOGFONTA subtitle = PlainFont(16, 6, 1, ScriptCharset, 0);
+    // The shaped text keeps its size beside the text font, whatever font
+    // the user chose for the translations.
+    int textHeight = text.lfHeight < 0 ? -text.lfHeight : text.lfHeight;
+    if (textHeight < kSmallestShapedTextHeight) textHeight = kSmallestShapedTextHeight;
+    ShapedTextEm = ShapedEmPixels(textHeight);
+    ShapedTitleEm = ShapedEmPixels(title.lfHeight);
+    if (TextShaper* shaper = PageShaper()) shaper->SetEmPixels(ShapedTextEm);
     for (int s = 0; s < 2; s++) {
+        PageFonts[s].shaped = CreateShapedFont(ShapedTextEm);
+        PageFonts[s].shapedTitle = CreateShapedFont(ShapedTitleEm);
         int charset = spec.slotCharset[s];
         PageFonts[s].text = CreateFontInCharset(text, charset);
         PageFonts[s].marked = CreateFontInCharset(text, charset);

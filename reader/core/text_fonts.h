@@ -8,10 +8,15 @@ struct PageFontSet {
     HFONT text;       // verse lines; also the font LoadBook measures the slot with
     HFONT marked;     // lines with marks
     HFONT title, subtitle;
+    // The exact Arabic text (a slot in UTF-8) is drawn by glyph in these, at
+    // the page shaper's size and at the title's.
+    HFONT shaped, shapedTitle;
 };
 extern PageFontSet PageFonts[2];
 extern HFONT ListFont;
 extern int ScriptCharset;
+// Pixels per em of the shaped text and of its titles.
+extern int ShapedTextEm, ShapedTitleEm;
 
 // Builds every font above from the settings and the two language names,
 // deleting the previous ones.

@@ -116,6 +116,36 @@ TEST(TextOpen, NoticeLine) {
     }
 }
 
+// A byte-order mark before the notice marks a UTF-8 translation: the stream
+// says so and starts at line 2 as for any other; a mark elsewhere, or a part
+// of one, is no notice. (A reader that knows only code pages compares the
+// mark with the notice's first bytes and refuses the file.)
+TEST(TextOpen, AByteOrderMarkBeforeTheNoticeMarksUtf8) {
+    struct {
+        std::string head;
+        bool opens;
+        int utf8;
+    } cases[] = {
+        {"\xEF\xBB\xBF" + Notice(), true, 1},
+        {Notice(), true, 0},
+        {"\xEF\xBB" + Notice(), false, 0},
+        {" \xEF\xBB\xBF" + Notice(), false, 0},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" + Notice(), false, 0},
+    };
+    for (auto& c : cases) {
+        ScratchAppDir dir;
+        dir.Write("u.tx_", Padded(c.head + "\r\n@THE QURAN - ARABIC\r\n"));
+        char language[kLanguageField];
+        TextStream* s = TextOpen("u.tx_", language);
+        EXPECT_EQ(s != nullptr, c.opens) << c.head;
+        if (!s) continue;
+        EXPECT_EQ(s->utf8, c.utf8);
+        EXPECT_STREQ(language, "ARABIC");
+        EXPECT_EQ(TextGet(s), '@') << "the stream stands at line 2";
+        TextStreamClose(s);
+    }
+}
+
 TEST(TextOpen, LanguageNameStartsAtColumnThirteen) {
     std::string longName(120, 'L');
     struct { std::string line2; std::string language; } cases[] = {

@@ -101,10 +101,12 @@ TEST_F(ArabicLayout, VerseLongerThanAPageContinuesInOrderOnTheNextPage) {
 // translations together.
 TEST_F(ArabicLayout, DoubleModeCarriesTheRestOfAVerseToTheNextArabicPage) {
     std::vector<std::string> english, arabic;
-    // As in our files, Arabic verses are shorter than English ones, some long.
-    for (int v = 0; v < 60; v++) {
+    // Arabic verses shorter than English ones, and some longer than a whole
+    // page: only those begin on one Arabic page and end on the next (the
+    // last verse is a short one, as in the book).
+    for (int v = 0; v < 61; v++) {
         english.push_back(Words(14 + v % 9));
-        arabic.push_back(Words(v % 7 == 3 ? 40 : 6 + v % 5, 4));
+        arabic.push_back(Words(v % 7 == 3 ? 240 : 6 + v % 5, 4));
     }
     dir.Write("eng.tx_", MakeTranslation("ENGLISH", {}, {{"Chapter 1", "In the Name of Allah", english}}));
     dir.Write("ara.tx_", MakeTranslation("ARABIC", {}, {{"Chapter 1", "In the Name of Allah", arabic}}, true));

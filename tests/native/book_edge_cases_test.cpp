@@ -188,7 +188,7 @@ TEST_F(EdgeCases, GarbageAfterTheHeaderLinesStillLoads) {
 }
 
 // Slot 1 pages that do not end a chapter are full unless the look-ahead on
-// slot 2 shortened them; an Arabic slot 2 never shortens them.
+// slot 2 shortened them.
 int ShortenedSlotOnePages() {
     int shortened = 0;
     for (int p = 4; p + 2 < PageCount; p += 2) {
@@ -201,12 +201,33 @@ int ShortenedSlotOnePages() {
     return shortened;
 }
 
-TEST(LookAhead, ArabicSlotTwoNeverLimitsSlotOne) {
+// A slot 2, Arabic or not, shortens slot 1's pages only where its own page
+// cannot take what slot 1's would show, so that every spread shows one passage.
+TEST(LookAhead, SlotTwoShortensSlotOneOnlyWhereItsPageIsFull) {
     ScratchAppDir dir;
     for (const char* name : {"engtext.tx_", "fratext.tx_", "arabtext.tx_"}) dir.CopyIn(ShippedFile(name), name);
     FixedSurface surface;
-    ASSERT_EQ(LoadTranslations(surface, "engtext.tx_", "arabtext.tx_"), 1);
+    // Arabic verses far shorter than the English beside them: nothing waits for them.
+    auto words = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; i++) text += (i ? " w" : "w") + std::to_string(i);
+        return text;
+    };
+    std::vector<std::string> english, arabic;
+    for (int v = 0; v < 280; v++) {
+        english.push_back(words(14 + v % 5));
+        arabic.push_back(words(3));
+    }
+    dir.Write("eng.tx_", MakeTranslation("ENGLISH", {}, {{"Chapter 1", "In the Name of Allah", english}}));
+    dir.Write("ara.tx_", MakeTranslation("ARABIC", {}, {{"Chapter 1", "In the Name of Allah", arabic}}, true));
+    ASSERT_EQ(LoadTranslations(surface, "eng.tx_", "ara.tx_"), 1);
     EXPECT_EQ(ShortenedSlotOnePages(), 0);
+    ExpectSpreadsShowTheSamePassage();
+    // Measured a character at a time, the shipped Arabic (each mark a
+    // character) is longer than the English: the English pages wait for it.
+    ASSERT_EQ(LoadTranslations(surface, "engtext.tx_", "arabtext.tx_"), 1);
+    EXPECT_GT(ShortenedSlotOnePages(), 0);
+    ExpectSpreadsShowTheSamePassage();
     ASSERT_EQ(LoadTranslations(surface, "engtext.tx_", "fratext.tx_"), 1);
     EXPECT_GT(ShortenedSlotOnePages(), 0) << "a French slot 2 does shorten English pages";
 }

@@ -88,7 +88,7 @@ TEST(SettingsRecord, ShippedValues) {
     ASSERT_TRUE(WriteSettingsFile(file.string().c_str()));
     std::string b = ReadAll(file);
     EXPECT_EQ(TextAt(b, 0), "engtext.tx_");
-    EXPECT_EQ(TextAt(b, 200), "arabtext.tx_");
+    EXPECT_EQ(TextAt(b, 200), "uthmtext.tx_");
     EXPECT_EQ(TextAt(b, 300), "ARABIC");
     EXPECT_EQ(b[400], 1);
     struct { size_t offset; int32_t value; } ints[] = {
@@ -116,7 +116,7 @@ TEST(SettingsRecord, ReadBackAndShortFiles) {
 
     SetBuiltInSettings();
     ASSERT_TRUE(ReadSettingsFile(file.string().c_str()));
-    EXPECT_STREQ(TranslationSlots[1].File, "arabtext.tx_");
+    EXPECT_STREQ(TranslationSlots[1].File, "uthmtext.tx_");
     EXPECT_EQ(CurrentPage, 4);
     EXPECT_EQ(Settings.TimeZone, 2);
 

@@ -11,13 +11,17 @@
 
 namespace {
 
-TEST(UninstallTables, FilesInTheirOrderThenTheFurtherTranslations) {
+TEST(UninstallTables, FilesInTheirOrderThenTheFurtherTranslationsThenTheUthmaniTextAndTheFonts) {
     const char* expected[] = {
         "qtext\\engtext.tx_", "qtext\\fratext.tx_", "qtext\\arabtext.tx_", "sound\\auzbillh.wav", "sound\\fatiha.mp3",
         "sound\\sList.wav", "sound\\sBook.wav", "zvjezde.bmp", "page.bmp", "book.bmp", "vellora.cfg", "pictora.dll",
         "vellora.exe", "vhelp.hlp", "readme.wri", "uninstall.exe", "audora.dll", "sound\\default.qsd", "qsearch.cgi",
         "panim.dat", "qtext\\turtext.tx_", "qtext\\rustext.tx_", "qtext\\spatext.tx_", "qtext\\indtext.tx_",
-        "qtext\\swetext.tx_"};
+        "qtext\\swetext.tx_",
+        "qtext\\uthmtext.tx_", "fonts\\LiberationSans-Regular.ttf", "fonts\\LiberationSans-Bold.ttf",
+        "fonts\\LiberationSans-Italic.ttf", "fonts\\DejaVuSans.ttf", "fonts\\DejaVuSans-Bold.ttf", "fonts\\AmiriQuran.ttf",
+        "fonts\\LiberationSans-licence.txt", "fonts\\DejaVuSans-licence.txt", "fonts\\AmiriQuran-licence.txt",
+        "fonts\\AmiriQuran.wid"};
     ASSERT_EQ(sizeof expected / sizeof expected[0], (size_t)kUninstallFileCount);
     std::set<std::string> names;
     for (int i = 0; i < kUninstallFileCount; i++) {
@@ -34,6 +38,7 @@ TEST(UninstallTables, FilesInTheirOrderThenTheFurtherTranslations) {
 
     EXPECT_STREQ(kUninstallFolders[0], "\\qtext");
     EXPECT_STREQ(kUninstallFolders[1], "\\sound");
+    EXPECT_STREQ(kUninstallFolders[2], "\\fonts");
     EXPECT_STREQ(kStartMenuLinks[0], "\\Vellora.lnk");
     EXPECT_STREQ(kStartMenuLinks[1], "\\Uninstall.lnk");
     EXPECT_STREQ(kStartMenuLinks[2], "\\Readme.lnk");

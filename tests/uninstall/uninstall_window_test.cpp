@@ -29,7 +29,9 @@ const char* const kInstalledFiles[] = {
     "sound\\sList.wav", "sound\\sBook.wav", "zvjezde.bmp", "page.bmp", "book.bmp", "vellora.cfg", "pictora.dll",
     "vellora.exe", "vhelp.hlp", "readme.wri", "uninstall.exe", "audora.dll", "sound\\default.qsd", "qsearch.cgi",
     "panim.dat", "qtext\\turtext.tx_", "qtext\\rustext.tx_", "qtext\\spatext.tx_", "qtext\\indtext.tx_",
-    "qtext\\swetext.tx_"};
+    "qtext\\swetext.tx_", "qtext\\uthmtext.tx_", "fonts\\LiberationSans-Regular.ttf", "fonts\\LiberationSans-Bold.ttf",
+    "fonts\\LiberationSans-Italic.ttf", "fonts\\DejaVuSans.ttf", "fonts\\DejaVuSans-Bold.ttf", "fonts\\AmiriQuran.ttf",
+    "fonts\\LiberationSans-licence.txt", "fonts\\DejaVuSans-licence.txt", "fonts\\AmiriQuran-licence.txt"};
 const char* const kStartMenuLinks[] = {"Vellora.lnk", "Uninstall.lnk", "Readme.lnk"};
 
 // A string value under HKEY_LOCAL_MACHINE, or "(none)".
@@ -223,7 +225,7 @@ TEST_P(UninstallRemoves, FilesEmptyFoldersShortcutsAndKeysButNotTheUsersFile) {
     EXPECT_EQ(ReadFile(userFile), "the user's own");
     EXPECT_TRUE(fs::is_directory(installation.Program()));
     // A sub-folder goes when the user left nothing in it.
-    for (const char* folder : {"qtext", "sound"})
+    for (const char* folder : {"qtext", "sound", "fonts"})
         EXPECT_EQ(fs::exists(installation.Program() / folder), userFile.parent_path().filename() == folder) << folder;
     EXPECT_FALSE(fs::exists(installation.Group()));
     EXPECT_FALSE(fs::exists(installation.DesktopLink()));

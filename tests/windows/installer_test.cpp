@@ -168,7 +168,7 @@ TEST(Installer, InstallsRegistersLinksAndTheReaderStarts) {
     EXPECT_EQ(group, (programs.empty() || programs[0] == '<' ? std::string("C:") : programs) + "\\Vellora");
 
     std::vector<std::string> names = PayloadNames();
-    EXPECT_EQ(names.size(), 25u);
+    EXPECT_EQ(names.size(), 36u);
     for (const std::string& name : names)
         EXPECT_EQ(ReadAll(std::string(kProgramFolder) + "\\" + name), ReadAll(std::string(VELLORA_PROGRAM_DIR) + "\\" + name))
             << name;
@@ -240,7 +240,7 @@ int PeMachine(const std::string& bytes) {
 }
 
 // The 32-bit installer carries the 32-bit programs: its payload resource,
-// read back as data, unpacks to the twenty-five files of the 32-bit folder.
+// read back as data, unpacks to the thirty-five files of the 32-bit folder.
 TEST(Installer, TheThirtyTwoBitInstallerCarriesTheThirtyTwoBitFiles) {
     EXPECT_EQ(PeMachine(ReadAll(VELLORA_SETUP32_EXE)), 0x14C);
     HMODULE setup32 = LoadLibraryExA(VELLORA_SETUP32_EXE, 0, LOAD_LIBRARY_AS_DATAFILE);

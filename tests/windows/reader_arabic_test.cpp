@@ -21,6 +21,10 @@ const int kWidth = kLeftPage.right - kLeftPage.left, kHeight = kLeftPage.bottom 
 
 std::vector<unsigned> LeftPageWithLabels(int showLabels) {
     ReaderFolder folder("vellora-arabic-labels");
+    // The Windows-1256 Arabic, whose lines never share a row of the screen
+    // (the exact text's marks reach into the rows of the lines beside; its
+    // labels are checked against a reference rendering in shaped_text_test).
+    folder.SetSettingsText(kSlot2File, "arabtext.tx_");
     folder.SetSettingsInt(kBeginningSound, 0);
     folder.SetSettingsInt(kShowVerseLabels, showLabels);
     DrivenProgram reader;

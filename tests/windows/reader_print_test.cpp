@@ -22,6 +22,7 @@
 
 #include "book_on_screen.h"
 #include "file_printer.h"
+#include "ink_match.h"
 #include "reader_folder.h"
 #include "window_driver.h"
 
@@ -338,6 +339,87 @@ TEST_F(ReaderPrint, RightPageInColourAndInBlackAndWhite) {
     EXPECT_EQ(PageNumberAt(sheets[0], 0, 0, sheets[0].width, sheets[0].height), 41);
 }
 
+// The page picture inside a printed sheet: the box of the sheet's non-white
+// pixels, averaged down to the page's own size.
+bool PrintedPage(const Sheet& sheet, std::vector<unsigned>* page) {
+    int left = sheet.width, top = sheet.height, right = -1, bottom = -1;
+    for (int y = 0; y < sheet.height; y++)
+        for (int x = 0; x < sheet.width; x++)
+            if (sheet.At(x, y) != 0xFFFFFF) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < left) return false;
+    double sx = (right - left + 1) / (double)kPageWidth, sy = (bottom - top + 1) / (double)kPageHeight;
+    page->assign(kPageWidth * kPageHeight, 0);
+    for (int y = 0; y < kPageHeight; y++)
+        for (int x = 0; x < kPageWidth; x++) {
+            int x0 = left + (int)(x * sx), x1 = std::max(x0 + 1, left + (int)((x + 1) * sx));
+            int y0 = top + (int)(y * sy), y1 = std::max(y0 + 1, top + (int)((y + 1) * sy));
+            long sum[3] = {0, 0, 0}, count = 0;
+            for (int yy = y0; yy < y1 && yy < sheet.height; yy++)
+                for (int xx = x0; xx < x1 && xx < sheet.width; xx++, count++)
+                    for (int c = 0; c < 3; c++) sum[c] += sheet.At(xx, yy) >> (16 - 8 * c) & 255;
+            if (count) (*page)[y * kPageWidth + x] = (unsigned)(sum[0] / count << 16 | sum[1] / count << 8 | sum[2] / count);
+        }
+    return true;
+}
+
+// Chapter 1's exact Arabic, the left page of the first spread, printed in 24
+// bits: the printout carries the glyphs of the screen, blob for blob of ink.
+TEST_F(ReaderPrint, TheExactArabicPrintsTheGlyphsOnTheScreen) {
+    ASSERT_TRUE(InstallTestPrinter());
+    ReaderFolder folder("vellora-print-arabic");
+    HWND main = Start(folder, 4);
+    ASSERT_NE(main, nullptr);
+    const RECT leftText = {24, 101, 386, 572};   // the left page on the 800 x 600 screen, inside its border
+    std::vector<unsigned> shown, before;
+    for (int i = 0; i < 40 && (shown.empty() || shown != before); i++) {   // until the page stands still
+        before = shown;
+        Sleep(250);
+        shown = ScreenArea(leftText);
+    }
+    HWND setup = OpenSetup(main);
+    ASSERT_NE(setup, nullptr);
+    Click(setup, kLeftPage);
+    Click(setup, kTwentyFourBit);
+    CloseSetup(setup);
+    ASSERT_GT(Print(main), 0);
+    std::vector<Sheet> sheets = ReadOutput("arabic24", 150);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(PageNumberAt(sheets[0], 0, 0, sheets[0].width, sheets[0].height), 5);
+    std::vector<unsigned> printed;
+    ASSERT_TRUE(PrintedPage(sheets[0], &printed));
+
+    RECT whole = {0, 0, kPageWidth, kPageHeight};
+    InkPicture screen = ScreenInk(shown, leftText, kCoreInk), faintScreen = ScreenInk(shown, leftText, kFaintInk);
+    InkPicture page = ScreenInk(printed, whole, kCoreInk), faintPage = ScreenInk(printed, whole, kFaintInk);
+    int sx = 0, sy = 0;   // where the screen's text lies on the printed page
+    Align(screen, page, -40, 40, -40, 40, &sx, &sy);
+    RECT all = {0, 0, screen.width, screen.height};
+    const int kSmallestBlob = 3;
+    const double kCovered = 0.75;
+    int blobs = 0;
+    for (const Component& c : Components(screen, faintPage, sx, sy, all)) {
+        if (c.size < kSmallestBlob) continue;
+        blobs++;
+        EXPECT_GE(c.covered, kCovered * c.size) << "ink on the screen at " << c.x + leftText.left << ","
+                                                 << c.y + leftText.top << " (" << c.size << " pixels) not printed";
+    }
+    EXPECT_GT(blobs, 100) << "chapter 1's letters and marks";
+    RECT text = {std::max(0, sx), std::max(0, sy), std::min(kPageWidth, sx + screen.width),
+                 std::min(kPageHeight, sy + screen.height)};
+    int printedBlobs = 0;
+    for (const Component& c : Components(page, faintScreen, -sx, -sy, text)) {
+        // A blob that runs out of the compared area is the page's border.
+        if (c.size < kSmallestBlob || !c.Inside(text)) continue;
+        printedBlobs++;
+        EXPECT_GE(c.covered, kCovered * c.size) << "printed ink at " << c.x << "," << c.y << " of the page ("
+                                                 << c.size << " pixels) not on the screen";
+    }
+    EXPECT_GT(printedBlobs, 100);
+}
+
 // The numbers of the pages on one side, slot by slot, for a grid of
 // columns x rows equal pictures from the sheet's corner.
 std::vector<int> NumbersOnSide(const Sheet& sheet, int columns, int rows, double pictureWidth, double pictureHeight) {
@@ -348,10 +430,10 @@ std::vector<int> NumbersOnSide(const Sheet& sheet, int columns, int rows, double
     return numbers;
 }
 
-// Chapters of the shipped English book at the end of the book, each
-// starting a spread: 89 on pages 2720-2727, 93 on 2744-2747, 113 on
-// 2792-2793.
-const int kChapter89 = 2720, kChapter93 = 2744, kChapter113 = 2792;
+// Chapters of the shipped book (English beside the exact Arabic) at the end
+// of the book, each starting a spread: 89 on pages 2980-2987, 93 on
+// 3004-3007, 113 on 3060-3061.
+const int kChapter89 = 2980, kChapter93 = 3004, kChapter113 = 3060;
 
 // Several pages a side on a printer that prints both sides: four pictures a
 // side, two a row; the backs ordered behind their fronts. Then the same

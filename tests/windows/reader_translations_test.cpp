@@ -64,7 +64,7 @@ TEST_F(Translations, TheSameFileTwiceIsRefusedInAnyLetterCase) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ControlText(dialog, 102), "engtext.tx_");
     EXPECT_EQ(ControlText(dialog, 103), "ENGLISH");
-    EXPECT_EQ(ControlText(dialog, 202), "arabtext.tx_");
+    EXPECT_EQ(ControlText(dialog, 202), "uthmtext.tx_");
     EXPECT_EQ(ControlText(dialog, 203), "ARABIC");
     EXPECT_EQ(IsDlgButtonChecked(dialog, 200), BST_CHECKED);
     Pick(dialog, 201, "ENGTEXT.TX_");
@@ -72,7 +72,7 @@ TEST_F(Translations, TheSameFileTwiceIsRefusedInAnyLetterCase) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), "You can not add the same translation, twice.");
     AnswerBox(box);
-    EXPECT_EQ(ControlText(dialog, 202), "arabtext.tx_") << "nothing changed";
+    EXPECT_EQ(ControlText(dialog, 202), "uthmtext.tx_") << "nothing changed";
     AnswerBox(dialog, IDCANCEL);
 }
 
@@ -155,7 +155,7 @@ TEST_F(Translations, TheOpenDialogListsEveryTranslation) {
     for (int i = 0; i < 50 && !(list = DescendantOfClass(open, "SysListView32")); i++) Sleep(100);
     ASSERT_NE(list, nullptr);
     std::vector<std::string> names;
-    for (int i = 0; i < 50 && ListViewCount(list) < 8; i++) Sleep(100);
+    for (int i = 0; i < 50 && ListViewCount(list) < 9; i++) Sleep(100);
     for (int i = 0; i < ListViewCount(list); i++) {
         std::string name = ListViewItemText(list, i);
         std::transform(name.begin(), name.end(), name.begin(), ::tolower);
@@ -163,7 +163,7 @@ TEST_F(Translations, TheOpenDialogListsEveryTranslation) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"arabtext", "engtext", "fratext", "indtext", "rustext", "spatext",
-                                               "swetext", "turtext"}));
+                                               "swetext", "turtext", "uthmtext"}));
     AnswerBox(open, IDCANCEL);
     AnswerBox(dialog, IDCANCEL);
 }

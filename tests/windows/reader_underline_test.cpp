@@ -61,6 +61,10 @@ TEST(ReaderUnderlines, MarkSaveReopenListAndJump) {
     folder.SetSettingsInt(kPageAnimation, 0);
     folder.SetSettingsInt(kCurrentPage, 10);
     folder.SetSettingsInt(kPreviousPage, 10);
+    // The Windows-1256 Arabic on the left: its lines are rows of ink apart,
+    // which the bands below count (the exact text's marks split its lines
+    // into several rows of ink).
+    folder.SetSettingsText(kSlot2File, "arabtext.tx_");
     const std::string marksPath = folder.File("marks.sav");
     ClickedLines lines;
 

@@ -62,6 +62,14 @@ seed("menu_records", "cut.bin", menu[:20])
 def underline(lines, marks):
     return struct.pack("<H", lines) + struct.pack("<i", 16789) + marks + struct.pack("<160i", *range(160))
 seed("underline_file", "three.sav", underline(3, b"\x00\xff\x00"))
+
+# Tables of shaped widths: the header of the shipped table with its first runs.
+def width_table(runs, sizes=(18, 24)):
+    body = b"".join(bytes([len(r)]) + r + b"".join(struct.pack("<H", 7 * len(r) + s) for s in sizes) for r in runs)
+    return (b"VWID" + struct.pack("<IIII", 1, 144388, 12345, len(sizes)) + b"".join(struct.pack("<H", s) for s in sizes)
+            + struct.pack("<I", len(runs)) + body)
+seed("shaped_widths", "two.wid", width_table(["\u0671\u0644".encode(), b"[1.1]"]))
+seed("shaped_widths", "shipped-head.wid", shipped("fonts/AmiriQuran.wid")[:400])
 seed("underline_file", "wrong.sav", underline(5, b"\xff\xff"))
 
 def sound_record(text):

@@ -5,7 +5,7 @@ fuzz_top="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 fuzz_out="$fuzz_top/out/fuzz"
 
 FUZZ_TARGETS=(book_loader settings menu_records underline_file sound_list page_picture prayer_animation
-  payload_archive mp3_frames html_pages qsearch_cgi)
+  payload_archive mp3_frames html_pages qsearch_cgi shaped_widths)
 
 # The modules (below the top folder) and libraries each target is built from.
 fuzz_target_sources() {
@@ -21,6 +21,7 @@ fuzz_target_sources() {
     mp3_frames) echo audora/{mpeg_header,frame_scanner}.cpp ;;
     html_pages) echo reader/tools/html_pages.cpp ;;
     qsearch_cgi) echo "" ;;
+    shaped_widths) echo reader/core/{shaped_widths,whole_file}.cpp ;;
     *) echo "unknown fuzz target $1" >&2; return 1 ;;
   esac
 }

@@ -10,6 +10,7 @@ VELLORA_PACKAGES=(
   fonts-dejavu-core fonts-liberation fonts-wine tesseract-ocr tesseract-ocr-eng tesseract-ocr-ara
   tesseract-ocr-rus tesseract-ocr-tur tesseract-ocr-spa
   chromium lighttpd curl ghostscript clang strace
+  meson libharfbuzz-dev libharfbuzz-bin pango1.0-tools fontconfig
 )
 
 ensure_packages() {
