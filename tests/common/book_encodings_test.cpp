@@ -125,8 +125,8 @@ protected:
         for (const char* name : {"uthmtext.tx_", "arabtext.tx_", "engtext.tx_"}) dir.CopyIn(ShippedFile(name), name);
     }
     int Load(const char* slot1, const char* slot2 = nullptr) {
-        return LoadTranslations(*MakeSlotTestSurface(slot1 == std::string("engtext.tx_") ? "ENGLISH" : "ARABIC",
-                                                     slot2 ? "ARABIC" : ""),
+        return LoadTranslations(*MakeExactTextTestSurface(slot1 == std::string("engtext.tx_") ? "ENGLISH" : "ARABIC",
+                                                          slot2 ? "ARABIC" : ""),
                                 slot1, slot2);
     }
     // The next test finds no line of these books.

@@ -216,7 +216,8 @@ TEST(ReaderCopy, ArabicVersesCopyInReadingOrder) {
     ASSERT_GT(arabic.byLabel.size(), 6000u) << "msexpand read the Arabic text";
     for (bool doubleMode : {true, false}) {
         CopySession session(doubleMode ? "vellora-copy-ara2" : "vellora-copy-ara1", doubleMode);
-        if (!doubleMode) session.folder.SetSettingsText(kSlot1File, "arabtext.tx_");
+        session.folder.SetSettingsText(doubleMode ? kSlot2File : kSlot1File, "arabtext.tx_");
+        session.folder.SetSettingsText(doubleMode ? kSlot2Language : kSlot1Language, "ARABIC");
         HWND main = session.run.Start(session.folder);
         ASSERT_NE(main, nullptr);
         // Double mode shows the Arabic text on the left page, single mode on both.
