@@ -125,8 +125,8 @@ protected:
         for (const char* name : {"uthmtext.tx_", "arabtext.tx_", "engtext.tx_"}) dir.CopyIn(ShippedFile(name), name);
     }
     int Load(const char* slot1, const char* slot2 = nullptr) {
-        return LoadTranslations(*MakeSlotTestSurface(slot1 == std::string("engtext.tx_") ? "ENGLISH" : "ARABIC",
-                                                     slot2 ? "ARABIC" : nullptr),
+        return LoadTranslations(*MakeExactTextTestSurface(slot1 == std::string("engtext.tx_") ? "ENGLISH" : "ARABIC",
+                                                          slot2 ? "ARABIC" : ""),
                                 slot1, slot2);
     }
     // The next test finds no line of these books.
@@ -145,7 +145,7 @@ std::vector<int> VerseLines(const char* label, int slot) {
         if (SlotOfLine(i) != slot || length < n || strcmp(text + length - n, label) != 0) continue;
         for (int j = i; j >= 0; j--) {
             if (SlotOfLine(j) != slot) continue;
-            if (j < i && (LineTag[j] != kLineOrdinary || strchr(LineStore[j], ']'))) break;
+            if (j < i && (LineTag[j] != kLineOrdinary || (LineStore[j] && strchr(LineStore[j], ']')))) break;
             lines.push_back(j);
         }
     }

@@ -169,6 +169,12 @@ TEST(ExportFilter, DropsEveryAtAndWhatComesBeforeTheSecond) {
         {"a@b@c@d", "cd"},   // an '@' inside a line is dropped like any other
         {"@only one", ""},
         {"", ""},
+        // A UTF-8 file keeps its byte-order mark in front; the text after it
+        // as it stands.
+        {"\xEF\xBB\xBFNOTES\r\n@THE QURAN - ARABIC\r\nIntro\r\n@\xD8\xA7 - 1 - 7\r\n\xD9\xB1\xD9\x84 [1.1]\r\n",
+         "\xEF\xBB\xBF\xD8\xA7 - 1 - 7\r\n\xD9\xB1\xD9\x84 [1.1]\r\n"},
+        {"\xEF\xBB\xBF", "\xEF\xBB\xBF"},
+        {"\xEF\xBB@a@b", "b"},   // no whole mark: a code-page text
     };
     for (auto& c : cases) EXPECT_EQ(FilterExportText(c.in), c.out) << c.in;
 }

@@ -5,3 +5,7 @@
 std::unique_ptr<BookSurface> MakeTestSurface(int) { return std::make_unique<FixedSurface>(); }
 
 std::unique_ptr<BookSurface> MakeSlotTestSurface(const char*, const char*) { return std::make_unique<FixedSurface>(); }
+
+std::unique_ptr<BookSurface> MakeExactTextTestSurface(const char*, const char*) {
+    return std::make_unique<FixedSurface>();
+}

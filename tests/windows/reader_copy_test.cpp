@@ -114,6 +114,19 @@ std::string CopyUnicode(HWND main, int command) {
     return Utf8Of(ClipboardUnicodeText());
 }
 
+// Waits until both pages of the open book show their lines: the reader has
+// ended its start-up. (A copy taken before, while the reader still lays out
+// the slower Uthmani book's first spread, has left Wine's clipboard closed
+// to the test.)
+bool WaitForBookShown(HWND main) {
+    for (int waited = 0; waited < 30000; waited += 200) {
+        if (TextBands(PageTextArea(main, true)).size() >= 10 && TextBands(PageTextArea(main, false)).size() >= 10)
+            return true;
+        Sleep(200);
+    }
+    return false;
+}
+
 struct CopySession {
     ReaderFolder folder;
     ReaderRun run;
@@ -203,7 +216,8 @@ TEST(ReaderCopy, ArabicVersesCopyInReadingOrder) {
     ASSERT_GT(arabic.byLabel.size(), 6000u) << "msexpand read the Arabic text";
     for (bool doubleMode : {true, false}) {
         CopySession session(doubleMode ? "vellora-copy-ara2" : "vellora-copy-ara1", doubleMode);
-        if (!doubleMode) session.folder.SetSettingsText(kSlot1File, "arabtext.tx_");
+        session.folder.SetSettingsText(doubleMode ? kSlot2File : kSlot1File, "arabtext.tx_");
+        session.folder.SetSettingsText(doubleMode ? kSlot2Language : kSlot1Language, "ARABIC");
         HWND main = session.run.Start(session.folder);
         ASSERT_NE(main, nullptr);
         // Double mode shows the Arabic text on the left page, single mode on both.
@@ -235,6 +249,7 @@ TEST(ReaderCopy, UthmaniVersesCopyExactly) {
         session.folder.SetSettingsText(doubleMode ? kSlot2Language : kSlot1Language, "ARABIC");
         HWND main = session.run.Start(session.folder);
         ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(WaitForBookShown(main));
         if (!doubleMode) {
             std::string chapter = CopyUnicode(main, kCopyChapter);
             EXPECT_EQ(CheckVerses(chapter, exact, true, "chapter 2"), 286);

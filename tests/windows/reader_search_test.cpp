@@ -1,5 +1,5 @@
-// The search dialog through the reader's windows, on the shipped English +
-// Arabic book: the three switches on words whose places in the text do not
+// The search dialog through the reader's windows, on the English + Windows-
+// 1256 Arabic book: the three switches on words whose places in the text do not
 // depend on the layout, the history's letter case, Arabic typed without its
 // marks, and the hit shown on its spread; and on the exact Uthmani text
 // beside the English, Arabic typed as Unicode on this system of code page
@@ -71,6 +71,10 @@ const std::u16string kArabicPlain = Utf16Of(1256, "\xe6\xc7\xed\xc7\xdf");
 
 TEST(ReaderSearch, SwitchesHistoryAndHits) {
     ReaderFolder folder("vellora-search");
+    // The Windows-1256 Arabic beside the English (the shipped book has the
+    // exact Uthmani text there, searched in the test after this one).
+    folder.SetSettingsText(kSlot2File, "arabtext.tx_");
+    folder.SetSettingsText(kSlot2Language, "ARABIC");
     folder.SetSettingsInt(kBeginningSound, 0);
     folder.SetSettingsInt(kCurrentPage, 10);
     folder.SetSettingsInt(kPreviousPage, 10);

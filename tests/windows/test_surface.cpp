@@ -55,3 +55,8 @@ std::unique_ptr<BookSurface> MakeTestSurface(int charset) { return std::make_uni
 std::unique_ptr<BookSurface> MakeSlotTestSurface(const char* language1, const char* language2) {
     return std::make_unique<FontSurface>(language1, language2);
 }
+
+// Every surface here shapes the exact Arabic as the reader does.
+std::unique_ptr<BookSurface> MakeExactTextTestSurface(const char* language1, const char* language2) {
+    return std::make_unique<FontSurface>(language1, language2);
+}
