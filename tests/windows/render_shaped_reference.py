@@ -5,8 +5,8 @@ drawing) in the given font file at the given size, and put at its place on a
 white canvas. (hb-view's own pictures leave out some high marks, the small
 high jeem among them; pango-view draws them.)
 
-usage: render_shaped_reference.py FONT EM SPEC OUT.pgm
-SPEC: first line "WIDTH HEIGHT", then one run a line: "LEFT BASELINE TEXT"
+usage: render_shaped_reference.py FONT EM RUNS OUT.pgm
+RUNS: first line "WIDTH HEIGHT", then one run a line: "LEFT BASELINE TEXT"
 (UTF-8); a run whose text begins with an ASCII character is laid left to
 right, any other right to left.
 """
@@ -39,8 +39,8 @@ def family_of(path):
 
 
 def main():
-    font, em, spec, out = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
-    with open(spec, encoding="utf-8") as f:
+    font, em, runs_file, out = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+    with open(runs_file, encoding="utf-8") as f:
         width, height = map(int, f.readline().split())
         runs = [line.rstrip("\n").split(" ", 2) for line in f if line.strip()]
     ascent = MARGIN + font_ascent_per_em(font) * em

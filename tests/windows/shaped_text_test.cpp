@@ -193,7 +193,7 @@ TEST_P(ReaderShapedText, TheDrawnInkOf2255IsTheReferenceRenderingMarkForMark) {
 
     // The reference: each run where the page puts it, right to left from the
     // line's right end, one line height apart.
-    std::ostringstream spec;
+    std::ostringstream runsFile;
     std::istringstream in(lines);
     int lineCount = 0, runs = 0;
     std::string body;
@@ -209,14 +209,14 @@ TEST_P(ReaderShapedText, TheDrawnInkOf2255IsTheReferenceRenderingMarkForMark) {
             start = end;
         }
     }
-    spec << kLineWidth + 2 * kCanvasMargin << " " << lineCount * kLineHeight + 2 * kCanvasMargin << "\n" << body;
+    runsFile << kLineWidth + 2 * kCanvasMargin << " " << lineCount * kLineHeight + 2 * kCanvasMargin << "\n" << body;
     {
-        std::ofstream out(WindowsPathOfUnix(Unix("shaped-2-255.spec")), std::ios::binary);
-        out << spec.str();
+        std::ofstream out(WindowsPathOfUnix(Unix("shaped-2-255.runs")), std::ios::binary);
+        out << runsFile.str();
     }
     std::string command = "python3 " + std::string(VELLORA_SOURCE_DIR_UNIX) +
                           "/tests/windows/render_shaped_reference.py " + VELLORA_PROGRAM_DIR_UNIX +
-                          "/fonts/AmiriQuran.ttf " + std::to_string(kEmPixels) + " " + Unix("shaped-2-255.spec") + " " +
+                          "/fonts/AmiriQuran.ttf " + std::to_string(kEmPixels) + " " + Unix("shaped-2-255.runs") + " " +
                           Unix("shaped-2-255-reference.pgm");
     ASSERT_EQ(RunUnixCommand(command, 120000), 0) << command;
     std::string referencePath = WindowsPathOfUnix(Unix("shaped-2-255-reference.pgm"));
