@@ -29,6 +29,20 @@ enum {
 const size_t kSearchHistory = 433;
 
 // Presses a dialog button and returns when the dialog has handled it.
+// The book of English beside an Arabic file, opened on page 10, quietly.
+void BesideTheEnglishAtPageTen(const ReaderFolder& folder, const char* arabicFile) {
+    folder.SetSettingsText(kSlot2File, arabicFile);
+    folder.SetSettingsText(kSlot2Language, "ARABIC");
+    folder.SetSettingsInt(kBeginningSound, 0);
+    folder.SetSettingsInt(kCurrentPage, 10);
+    folder.SetSettingsInt(kPreviousPage, 10);
+}
+
+HWND OpenSearch(HWND main, const DrivenProgram& reader) {
+    PostCommand(main, kSearch);
+    return WaitForWindow(kReaderDialogClass, "Vellora - Search", 15000, &reader);
+}
+
 void Press(HWND dialog, int id) {
     DWORD_PTR ignored;
     SendMessageTimeoutA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id), SMTO_NORMAL,
@@ -73,17 +87,12 @@ TEST(ReaderSearch, SwitchesHistoryAndHits) {
     ReaderFolder folder("vellora-search");
     // The Windows-1256 Arabic beside the English (the shipped book has the
     // exact Uthmani text there, searched in the test after this one).
-    folder.SetSettingsText(kSlot2File, "arabtext.tx_");
-    folder.SetSettingsText(kSlot2Language, "ARABIC");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    folder.SetSettingsInt(kCurrentPage, 10);
-    folder.SetSettingsInt(kPreviousPage, 10);
+    BesideTheEnglishAtPageTen(folder, "arabtext.tx_");
     ReaderRun run;
     DrivenProgram& reader = run.program;
     HWND main = run.Start(folder);
     ASSERT_NE(main, nullptr);
-    PostCommand(main, kSearch);
-    HWND dialog = WaitForWindow(kReaderDialogClass, "Vellora - Search", 15000, &reader);
+    HWND dialog = OpenSearch(main, reader);
     ASSERT_NE(dialog, nullptr);
     for (int id : {kMatchWord, kMatchNearest, kMatchSmart})
         EXPECT_EQ(SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0), BST_CHECKED) << "all switches on at start";
@@ -190,17 +199,12 @@ TEST(ReaderSearch, UthmaniTextByAWordTypedWithoutMarks) {
     ASSERT_FALSE(third.empty());
     ReaderFolder folder("vellora-search-uthmani");
     folder.AddTranslation("uthmtext.tx_");
-    folder.SetSettingsText(kSlot2File, "uthmtext.tx_");
-    folder.SetSettingsText(kSlot2Language, "ARABIC");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    folder.SetSettingsInt(kCurrentPage, 10);
-    folder.SetSettingsInt(kPreviousPage, 10);
+    BesideTheEnglishAtPageTen(folder, "uthmtext.tx_");
     ReaderRun run;
     DrivenProgram& reader = run.program;
     HWND main = run.Start(folder);
     ASSERT_NE(main, nullptr);
-    PostCommand(main, kSearch);
-    HWND dialog = WaitForWindow(kReaderDialogClass, "Vellora - Search", 15000, &reader);
+    HWND dialog = OpenSearch(main, reader);
     ASSERT_NE(dialog, nullptr);
 
     // "al-rahman" without marks: the Uthmani lines only (no English line
