@@ -235,8 +235,7 @@ TEST(ReaderSearch, UthmaniTextByAWordTypedWithoutMarks) {
     for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
 
     // Opened again, the history lists the Arabic text as it was typed.
-    PostCommand(main, kSearch);
-    dialog = WaitForWindow(kReaderDialogClass, "Vellora - Search", 15000, &reader);
+    dialog = OpenSearch(main, reader);
     ASSERT_NE(dialog, nullptr);
     HWND combo = GetDlgItem(dialog, kSearchText);
     std::vector<std::u16string> listed;
