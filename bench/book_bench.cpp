@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app_paths.h"
-#include "book_surface.h"
+#include "paginator.h"
 #include "book_text.h"
 #include "text_file.h"
 #include "bench_common.h"

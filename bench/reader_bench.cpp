@@ -40,6 +40,7 @@
 #include "settings.h"
 #include "slot_fonts.h"
 #include "text_fonts.h"
+#include "paginator.h"
 
 namespace fs = std::filesystem;
 

@@ -9,6 +9,7 @@
 #include "app_state.h"
 #include "chapter_names.h"
 #include "error_box.h"
+#include "help.h"
 #include "file_dialog.h"
 #include "list_view.h"
 #include "settings.h"

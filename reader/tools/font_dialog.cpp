@@ -11,6 +11,7 @@
 #include "book_text.h"
 #include "colour_chooser.h"
 #include "error_box.h"
+#include "help.h"
 #include "page_view.h"
 #include "palette_colour_dialog.h"
 #include "settings.h"

@@ -13,6 +13,7 @@
 #include "book_text.h"
 #include "colour_chooser.h"
 #include "error_box.h"
+#include "help.h"
 #include "folder_dialog.h"
 #include "html_pages.h"
 #include "settings.h"

@@ -8,6 +8,7 @@
 #include "app_state.h"
 #include "book_text.h"
 #include "error_box.h"
+#include "help.h"
 #include "file_dialog.h"
 #include "page_picture.h"
 #include "page_view.h"

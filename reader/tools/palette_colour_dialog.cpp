@@ -6,6 +6,7 @@
 #include "app_state.h"
 #include "colour_chooser.h"
 #include "error_box.h"
+#include "help.h"
 #include "page_view.h"
 #include "palette_grid.h"
 #include "pictora.h"

@@ -9,6 +9,7 @@
 #include "app_state.h"
 #include "book_text.h"
 #include "error_box.h"
+#include "help.h"
 #include "navigation.h"
 #include "page_view.h"
 #include "search_match.h"

@@ -9,6 +9,7 @@
 #include "app_state.h"
 #include "book_text.h"
 #include "error_box.h"
+#include "help.h"
 #include "jump_dialogs.h"
 #include "list_view.h"
 #include "navigation.h"

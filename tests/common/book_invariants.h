@@ -5,7 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "book_surface.h"
+#include "reading_position.h"
 #include "book_text.h"
 
 inline void ExpectPageTableSound() {

@@ -2,7 +2,7 @@
 #pragma once
 #include <string.h>
 
-#include "book_surface.h"
+#include "paginator.h"
 #include "book_text.h"
 
 inline int LoadTranslations(BookSurface& surface, const char* slot1, const char* slot2 = nullptr,

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "app_paths.h"
-#include "book_surface.h"
+#include "paginator.h"
+#include "reading_position.h"
 #include "book_text.h"
 #include "fixed_surface.h"
 #include "kerning_surface.h"

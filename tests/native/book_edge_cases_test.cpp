@@ -13,6 +13,7 @@
 #include "scratch_app_dir.h"
 #include "shipped_files.h"
 #include "translation_fixture.h"
+#include "paginator.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "text_file.h"
 #include "text_font_rules.h"
 #include "text_shaper.h"
+#include "paginator.h"
 
 namespace {
 

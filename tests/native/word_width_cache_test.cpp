@@ -15,6 +15,7 @@
 #include "scratch_app_dir.h"
 #include "shipped_files.h"
 #include "word_width_cache.h"
+#include "paginator.h"
 
 namespace {
 

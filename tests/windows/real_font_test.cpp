@@ -15,6 +15,7 @@
 #include "same_book.h"
 #include "test_surface.h"
 #include "verse_lines.h"
+#include "paginator.h"
 
 namespace {
 

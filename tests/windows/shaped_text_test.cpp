@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "app_paths.h"
-#include "book_surface.h"
+#include "paginator.h"
+#include "reading_position.h"
 #include "book_text.h"
 #include "gdi_book_surface.h"
 #include "reader_folder.h"

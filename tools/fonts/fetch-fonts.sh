@@ -81,7 +81,7 @@ licence() {
     --package "$(cat "$dir/.unpacked")" "${fonts[@]}" "${extra[@]}" --out "$shipped/$out"
 }
 
-# The faces the reader ships; reader/core/shipped_fonts.cpp names the same files.
+# The faces the reader ships; reader/core/rules/shipped_fonts.cpp names the same files.
 rm -rf "$shipped" && mkdir -p "$shipped"
 take fonts-hosny-amiri usr/share/fonts/opentype/fonts-hosny-amiri "$shipped" AmiriQuran.ttf
 licence fonts-hosny-amiri AmiriQuran-licence.txt AmiriQuran.ttf

@@ -10,18 +10,18 @@ FUZZ_TARGETS=(book_loader settings menu_records underline_file sound_list page_p
 # The modules (below the top folder) and libraries each target is built from.
 fuzz_target_sources() {
   case "$1" in
-    book_loader) echo reader/core/{app_paths,text_stream,text_file,whole_file,book_text,book_loader,word_width_cache,reading_position,lz_expand_mspack}.cpp -lmspack ;;
-    settings) echo reader/core/{settings,book_text,whole_file}.cpp ;;
-    menu_records) echo reader/core/menu_records.cpp ;;
-    underline_file) echo reader/tools/underline_file.cpp reader/core/whole_file.cpp ;;
-    sound_list) echo reader/recitation/sound_list.cpp reader/core/{app_paths,whole_file}.cpp ;;
-    page_picture) echo reader/core/page_picture.cpp ;;
-    prayer_animation) echo reader/prayer/prayer_animation.cpp ;;
+    book_loader) echo reader/core/text/{app_paths,text_stream,text_file,whole_file,lz_expand_mspack}.cpp reader/core/book/{book_text,paginator,word_width_cache,reading_position}.cpp -lmspack ;;
+    settings) echo reader/core/rules/settings.cpp reader/core/book/book_text.cpp reader/core/text/whole_file.cpp ;;
+    menu_records) echo reader/core/rules/menu_records.cpp ;;
+    underline_file) echo reader/tools/logic/underline_file.cpp reader/core/text/whole_file.cpp ;;
+    sound_list) echo reader/recitation/logic/sound_list.cpp reader/core/text/{app_paths,whole_file}.cpp ;;
+    page_picture) echo reader/core/rules/page_picture.cpp ;;
+    prayer_animation) echo reader/prayer/logic/prayer_animation.cpp ;;
     payload_archive) echo setup/payload_archive.cpp ;;
     mp3_frames) echo audora/{mpeg_header,frame_scanner}.cpp ;;
-    html_pages) echo reader/tools/html_pages.cpp ;;
+    html_pages) echo reader/tools/logic/html_pages.cpp ;;
     qsearch_cgi) echo "" ;;
-    shaped_widths) echo reader/core/{shaped_widths,whole_file}.cpp ;;
+    shaped_widths) echo reader/core/book/shaped_widths.cpp reader/core/text/whole_file.cpp ;;
     *) echo "unknown fuzz target $1" >&2; return 1 ;;
   esac
 }
@@ -39,8 +39,9 @@ build_fuzz_target() {
   [ -x "$binary" ] && [ "$binary" -nt "$newest" ] && return 0
   clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -DVELLORA_SOURCE_DIR="\"$fuzz_top\"" \
-    -I"$fuzz_top/reader/core" -I"$fuzz_top/reader/tools" -I"$fuzz_top/reader/recitation" \
-    -I"$fuzz_top/reader/prayer" -I"$fuzz_top/setup" -I"$fuzz_top/audora" -I"$fuzz_top/tests/common" \
+    -I"$fuzz_top/reader/core/text" -I"$fuzz_top/reader/core/book" -I"$fuzz_top/reader/core/rules" \
+    -I"$fuzz_top/reader/tools/logic" -I"$fuzz_top/reader/recitation/logic" \
+    -I"$fuzz_top/reader/prayer/logic" -I"$fuzz_top/setup" -I"$fuzz_top/audora" -I"$fuzz_top/tests/common" \
     -I"$fuzz_top/tests/fuzz" "${sources[@]}" "${libraries[@]}" -o "$binary"
 }
 

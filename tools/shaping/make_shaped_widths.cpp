@@ -1,5 +1,5 @@
 // Writes the table of shaped widths of the exact Arabic text (see
-// reader/core/shaped_widths.h): every distinct run of uthmtext.tx_, shaped
+// reader/core/book/shaped_widths.h): every distinct run of uthmtext.tx_, shaped
 // in the shipped font at each size the default fonts give the text.
 //   make_shaped_widths <folder holding qtext/uthmtext.tx_> <font file> <table>
 #include <stdio.h>

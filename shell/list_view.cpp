@@ -1,6 +1,6 @@
 #include "list_view.h"
 
-#include "app_state.h"
+#include "shell_state.h"
 
 void AddListColumn(HWND list, int index, const char* title, int width) {
     LVCOLUMNA column = {};

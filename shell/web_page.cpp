@@ -5,7 +5,7 @@
 #include <shellapi.h>
 
 #include "app_paths.h"
-#include "app_state.h"
+#include "shell_state.h"
 
 int OpenWebPage(HWND dialog, const char* address) {
     for (const char* browser : {"Iexplore.exe", "Netscape.exe"}) {

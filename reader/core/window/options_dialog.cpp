@@ -6,6 +6,7 @@
 #include "app_state.h"
 #include "cues.h"
 #include "error_box.h"
+#include "help.h"
 #include "navigation.h"
 #include "option_rules.h"
 #include "page_view.h"

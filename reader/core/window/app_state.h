@@ -2,11 +2,8 @@
 #pragma once
 #include <windows.h>
 
-enum { kTitleField = 41 };
+#include "shell_state.h"
 
-extern HINSTANCE AppInstance;
-extern HWND MainWindow;
-extern char Title[kTitleField];     // string 100: class name, caption, message-box caption
 extern char HelpPath[MAX_PATH + 16];
 
 // The display as read at start-up and after changes, and the size the
@@ -22,10 +19,7 @@ extern int ToolbarShown;
 
 // Shared GDI objects made at window creation.
 extern HFONT MenuFont, LoadingFont, PageNumberFont, SoundBarFont;
-extern HBRUSH DialogEditBrush, PrayerRedBrush, PrayerGreenBrush;
-extern HBRUSH DialogPatternBrush;
+extern HBRUSH PrayerRedBrush, PrayerGreenBrush;
 extern HCURSOR UnderlineCursor, LeftPageCursor, RightPageCursor;
-
-const COLORREF kDialogEditColour = 0x8000;
 
 enum { kPageTurnTimer = 111 };

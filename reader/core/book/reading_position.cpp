@@ -1,5 +1,5 @@
 // The reader's place as chapter and verse, kept across a reload of the book.
-#include "book_surface.h"
+#include "reading_position.h"
 #include "book_text.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "dialog_class.h"
 #include "display_mode.h"
 #include "error_box.h"
+#include "help.h"
 #include "font_dialog.h"
 #include "gdi_book_surface.h"
 #include "html_export_dialog.h"
@@ -42,6 +43,7 @@
 #include "underlines_dialog.h"
 #include "text_fonts.h"
 #include "window_dispatch.h"
+#include "paginator.h"
 
 namespace {
 
@@ -345,6 +347,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     }
     if (!RegisterDialogClass(instance)) return 1;
     AppInstance = instance;
+    MainWindowTimer = kPageTurnTimer;
     RegisterSoundBarClass(instance);
     HWND window = CreateWindowA(Title, Title, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, -4, -4,
                                 kWindowWidth, kWindowHeight, 0, 0, instance, 0);

@@ -1,7 +1,8 @@
 #include "book_loading.h"
 
 #include "app_state.h"
-#include "book_surface.h"
+#include "paginator.h"
+#include "reading_position.h"
 #include "book_text.h"
 #include "gdi_book_surface.h"
 #include "page_view.h"

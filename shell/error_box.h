@@ -1,4 +1,4 @@
-// The reader's common messages, and opening the help file.
+// The programs' common messages.
 #pragma once
 #include <windows.h>
 
@@ -20,10 +20,3 @@ enum { kExitProgram = 0, kGoOn = 1 };
 // Shows the message for code (text fills its %s) and, in exit mode 0, ends
 // the program by posting the quit message.
 void ErrorBox(HWND owner, int code, const char* text, int exitMode);
-
-// Opens the help file "VHELP.HLP" (compiled HTML Help) at the page of the
-// topic with that context number; a missing file is reported and the
-// reader goes on.
-void ShowHelp(int topic);
-// Closes the help viewers ShowHelp opened.
-void CloseHelp();

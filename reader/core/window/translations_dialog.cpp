@@ -12,6 +12,7 @@
 #include "book_surface.h"
 #include "book_text.h"
 #include "error_box.h"
+#include "help.h"
 #include "file_dialog.h"
 #include "page_view.h"
 #include "web_page.h"

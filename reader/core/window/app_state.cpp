@@ -1,8 +1,5 @@
 #include "app_state.h"
 
-HINSTANCE AppInstance;
-HWND MainWindow;
-char Title[kTitleField];
 char HelpPath[MAX_PATH + 16];
 int ScreenWidth, ScreenHeight, ScreenBitsPerPixel;
 int StartScreenWidth, StartScreenHeight;
@@ -12,6 +9,5 @@ int BookLoaded;
 int ViewMode;
 int ToolbarShown = 1;
 HFONT MenuFont, LoadingFont, PageNumberFont, SoundBarFont;
-HBRUSH DialogEditBrush, PrayerRedBrush, PrayerGreenBrush;
-HBRUSH DialogPatternBrush;
+HBRUSH PrayerRedBrush, PrayerGreenBrush;
 HCURSOR UnderlineCursor, LeftPageCursor, RightPageCursor;

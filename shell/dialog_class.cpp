@@ -1,6 +1,6 @@
 #include "dialog_class.h"
 
-#include "app_state.h"
+#include "shell_state.h"
 #include "window_dispatch.h"
 
 const char kDialogClassName[] = "Tavor_Class";

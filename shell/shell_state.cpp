@@ -1,0 +1,7 @@
+#include "shell_state.h"
+
+HINSTANCE AppInstance;
+HWND MainWindow;
+char Title[kTitleField];
+HBRUSH DialogEditBrush, DialogPatternBrush;
+UINT_PTR MainWindowTimer;

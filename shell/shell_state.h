@@ -1,0 +1,17 @@
+// What the shell's windows share with the program that runs them: its
+// instance, its main window, its caption and the brushes its dialogs paint.
+#pragma once
+#include <windows.h>
+
+enum { kTitleField = 41 };
+
+extern HINSTANCE AppInstance;
+extern HWND MainWindow;
+extern char Title[kTitleField];     // string 100: class name, caption, message-box caption
+
+// The dialogs' backgrounds; 0 = the system's face colour.
+extern HBRUSH DialogEditBrush, DialogPatternBrush;
+const COLORREF kDialogEditColour = 0x8000;
+
+// A timer of the main window that must not fire behind a fatal message box.
+extern UINT_PTR MainWindowTimer;
