@@ -3,14 +3,10 @@
 #pragma once
 #include <windows.h>
 
-#include "page_turn_steps.h"
+#include "book_view_state.h"
+#include "turn_pictures.h"
 
-enum TurnDirection { kTurnForward = 0, kTurnBackward = 1 };
-
-extern TurnSteps TurnStepTable;
 extern int TurnStep;          // S: -1 or N between turns
-extern UINT_PTR TurnTimer;    // non-zero while a turn runs
-extern int BookAnimating;     // the open/close animation runs
 
 void RebuildTurnSteps(void);
 void TurnPage(int direction);
