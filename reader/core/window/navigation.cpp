@@ -15,7 +15,7 @@ enum { kChaptersCommand = 50401, kOpenCloseSteps = 12, kOpenCloseDelayMs = 100 }
 
 namespace {
 
-enum { kOpenCloseFrames = 11 };
+enum { kOpenCloseFrames = 11, kWaitingClicksMax = 8 };
 
 int Direction;
 int Busy;
@@ -52,7 +52,7 @@ void StartTurn(int direction) {
     CurrentPage = direction == kTurnBackward ? PreviousSpread(CurrentPage) : NextSpread(CurrentPage, PageCount);
     bool fromStart = TurnStep == -1;
     if (!Settings.PageAnimation) {
-        // Straight to the last frame; the timer's next ticks end the turn.
+        // The last frame at once; the timer's next ticks end the turn.
         Settings.AnimationDelay = 10;
         DrawTurnStart(direction, fromStart ? 0 : N - 1);
         TurnStep = fromStart ? N - 1 : 0;
@@ -65,40 +65,97 @@ void StartTurn(int direction) {
     }
 }
 
-void EndTurn() {
-    StopTimer();
-    PreviousPage = CurrentPage;
+// The pointer's shape where it stands, once the book is still again.
+void UpdateCursorWhereItIs() {
     POINT at;
     if (GetForegroundWindow() == MainWindow && GetCursorPos(&at) && at.y > 60) {
         ScreenToClient(MainWindow, &at);
         UpdateCursor(MainWindow, at);
     }
+}
+
+void EndTurn() {
+    StopTimer();
+    PreviousPage = CurrentPage;
+    UpdateCursorWhereItIs();
     HighlightTurnEnded();
 }
 
 // --- Opening and closing the book ------------------------------------------
 
-void AnimateBook(bool opening) {
-    CurrentPage = PreviousPage = 0;
-    DrawBookMotionStart(opening);
-    TurnSteps steps;
-    BuildTurnSteps(kOpenCloseSteps, &steps);
-    if (!Playing && Settings.BeginningSound) PlayCue(MainWindow, kCueBook, kCueOpen);
-    BookAnimating = 1;
-    SetCapture(MainWindow);
-    HCURSOR old = SetCursor(LoadCursor(0, IDC_WAIT));
-    for (int i = 0; i < kOpenCloseFrames; i++) {
-        ShowBookMotionFrame(opening, i, steps);
-        Sleep(kOpenCloseDelayMs);
-    }
+// Its frames run on the turn timer, kOpenCloseDelayMs apart, so that the
+// window paints meanwhile; clicks wait for the end.
+TurnSteps MotionSteps;
+bool MotionOpening;
+int MotionFrame;   // the frame the next tick shows; kOpenCloseFrames: the end
+HCURSOR CursorBeforeMotion;
+
+void EndBookMotion() {
+    StopTimer();
     if (!Playing && Settings.BeginningSound) PlayCue(MainWindow, kCueBook, kCuePlay);
-    ShowBookMotionEnd(opening, steps);
-    Settings.BookClosed = opening ? 0 : 1;
-    BookIsClosed = Settings.BookClosed;
+    ShowBookMotionEnd(MotionOpening, MotionSteps);
+    BookIsClosed = MotionOpening ? 0 : 1;
     TurnStep = -1;
     BookAnimating = 0;
-    SetCursor(old);
+    SetCursor(CursorBeforeMotion);
     ReleaseCapture();
+    UpdateCursorWhereItIs();
+}
+
+void NextMotionFrame() {
+    if (MotionFrame < kOpenCloseFrames)
+        ShowBookMotionFrame(MotionOpening, MotionFrame++, MotionSteps);
+    else
+        EndBookMotion();
+}
+
+void StartBookMotion(bool opening) {
+    CurrentPage = PreviousPage = 0;
+    DrawBookMotionStart(opening);
+    BuildTurnSteps(kOpenCloseSteps, &MotionSteps);
+    if (!Playing && Settings.BeginningSound) PlayCue(MainWindow, kCueBook, kCueOpen);
+    // Saved as it will be: the reader closed meanwhile keeps the book as it was going.
+    Settings.BookClosed = opening ? 0 : 1;
+    BookAnimating = 1;
+    MotionOpening = opening;
+    MotionFrame = 0;
+    SetCapture(MainWindow);
+    CursorBeforeMotion = SetCursor(LoadCursor(0, IDC_WAIT));
+    NextMotionFrame();
+    StartTimer(kOpenCloseDelayMs);
+}
+
+// --- Clicks on the book -----------------------------------------------------
+
+// Clicks given while a turn runs, taken in order once it is over.
+POINT WaitingClicks[kWaitingClicksMax];
+int WaitingCount;
+
+// Left half forward, right half back; at the first spread the right half
+// closes the book, and any click opens a closed one.
+void ActOnClick(HWND window, POINT at) {
+    RECT client;
+    GetClientRect(window, &client);
+    if (BookIsClosed) {
+        OpenBook();
+    } else if (at.x <= client.right / 2) {
+        TurnStep = TurnStepTable.count;
+        TurnPage(kTurnForward);
+    } else if (CurrentPage != 0) {
+        TurnStep = -1;
+        TurnPage(kTurnBackward);
+    } else {
+        CloseBook();
+    }
+}
+
+void TakeWaitingClicks() {
+    while (WaitingCount > 0 && !TurnTimer && !BookAnimating && BookLoaded && !BookLoading) {
+        POINT at = WaitingClicks[0];
+        WaitingCount--;
+        for (int i = 0; i < WaitingCount; i++) WaitingClicks[i] = WaitingClicks[i + 1];
+        ActOnClick(MainWindow, at);
+    }
 }
 
 }  // namespace
@@ -154,14 +211,18 @@ void GoToPage(int oldPage) {
     }
 }
 
-void OpenBook(void) { AnimateBook(true); }
-void CloseBook(void) { AnimateBook(false); }
+void OpenBook(void) { StartBookMotion(true); }
+void CloseBook(void) { StartBookMotion(false); }
 
 LRESULT OnTurnTimer(HWND, UINT, WPARAM wParam, LPARAM) {
-    if (wParam == kPageTurnTimer && BookLoaded && !BookLoading && !Busy) {
+    if (wParam != kPageTurnTimer || !BookLoaded || BookLoading || Busy) return 0;
+    if (BookAnimating) {
+        NextMotionFrame();
+    } else {
         TurnPage(Direction);
         HighlightTurnStepShown();
     }
+    TakeWaitingClicks();
     return 0;
 }
 
@@ -173,21 +234,10 @@ LRESULT OnLeftButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
         UpdateCursor(window, at);
         return 0;
     }
-    if (!TurnTimer && !BookAnimating) {
-        RECT client;
-        GetClientRect(window, &client);
-        if (BookIsClosed) {
-            OpenBook();
-        } else if (at.x <= client.right / 2) {
-            TurnStep = TurnStepTable.count;
-            TurnPage(kTurnForward);
-        } else if (CurrentPage != 0) {
-            TurnStep = -1;
-            TurnPage(kTurnBackward);
-        } else {
-            CloseBook();
-        }
-    }
+    if (!TurnTimer && !BookAnimating)
+        ActOnClick(window, at);
+    else if (WaitingCount < kWaitingClicksMax)
+        WaitingClicks[WaitingCount++] = at;
     UpdateCursor(window, at);
     return 0;
 }

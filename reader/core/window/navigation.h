@@ -1,5 +1,6 @@
-// Moving through the book: the animated page turn, jumps, opening and
-// closing the book, and the mouse on the main window.
+// Moving through the book: the page turn and the book's opening and closing
+// on the turn timer, jumps, and the mouse on the main window. A click while
+// a turn runs waits for it to end.
 #pragma once
 #include <windows.h>
 

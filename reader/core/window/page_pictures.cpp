@@ -252,7 +252,9 @@ void DrawClosedBook(HDC dc) {
 }
 
 void PaintBook(HDC dc) {
-    if (BookIsClosed)
+    if (BookAnimating)
+        ShowBookShifted(dc, BookShift);
+    else if (BookIsClosed)
         DrawClosedBook(dc);
     else
         ShowBook(dc);
