@@ -15,6 +15,7 @@
 #include "lz_expand.h"
 #include "navigation.h"
 #include "system_code_pages.h"
+#include "text_export_names.h"
 #include "whole_file.h"
 
 namespace {
@@ -59,19 +60,16 @@ void PutOnClipboard(HWND window, const ClipboardTexts& texts) {
 }
 
 void SaveAsText(HWND window, const char* chosen) {
-    size_t length = strlen(chosen);
-    char last = length ? chosen[length - 1] : 0;
-    if (last == 'a' || last == 'A' || last == 't' || last == 'T') {
-        // Its own temporary or output name: the file would be overwritten.
+    TextExportNames names = TextExportNamesOf(chosen);
+    if (!names.usable) {
         char message[MAX_PATH + 200];
         snprintf(message, sizeof message,
                  "File:\n%s\ncan not be saved as text: choose a compressed file (*.tx_).", chosen);
         MessageBoxA(window, message, Title, MB_OK | MB_ICONSTOP);
         return;
     }
-    std::string temporary(chosen), output(chosen);
-    temporary[length - 1] = 'a';
-    output[length - 1] = 't';
+    const std::string& temporary = names.expanded;
+    const std::string& output = names.text;
     if (ExpandCompressedFile(chosen, temporary.c_str()) < 0) {
         remove(temporary.c_str());
         ErrorBox(window, kErrorDecompress, chosen, kGoOn);

@@ -7,7 +7,7 @@
 #include "colour_chooser.h"
 #include "error_box.h"
 #include "help.h"
-#include "page_view.h"
+#include "page_pictures.h"
 #include "palette_grid.h"
 #include "pictora.h"
 #include "settings.h"

@@ -8,10 +8,11 @@
 #include "../resources/resource_ids.h"
 #include "app_state.h"
 #include "book_text.h"
+#include "chapter_pages.h"
 #include "error_box.h"
 #include "help.h"
 #include "page_picture.h"
-#include "page_view.h"
+#include "page_text.h"
 #include "pictora.h"
 #include "window_dispatch.h"
 
@@ -116,11 +117,7 @@ PictureSetup CurrentSetup() {
 
 PageRange CurrentRange() {
     int pages[kChapterCount];
-    for (int k = 0; k < kChapterCount; k++) {
-        int line = ChapterStartLine[k];
-        int tag = LineTag && line >= 0 && line < LineCount ? LineTag[line] : kLineOrdinary;
-        pages[k] = tag < kLineOrdinary ? tag : (LinePage && line >= 0 && line < LineCount ? LinePage[line] : 0);
-    }
+    for (int k = 0; k < kChapterCount; k++) pages[k] = ChapterTitlePage(k);
     return PrintPageRange(PrintSettings.range, CurrentPage, PageCount, pages, kChapterCount);
 }
 

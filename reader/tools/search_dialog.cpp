@@ -11,9 +11,11 @@
 #include "error_box.h"
 #include "help.h"
 #include "navigation.h"
-#include "page_view.h"
+#include "page_text.h"
+#include "search_highlight.h"
 #include "search_match.h"
 #include "settings.h"
+#include "spreads.h"
 #include "system_code_pages.h"
 #include "text_encoding.h"
 #include "text_fonts.h"
@@ -135,9 +137,41 @@ LRESULT OnFind(HWND dialog, int, int, LPARAM) {
     return TRUE;
 }
 
+// The shown hit goes back to its own mark once its spread has been drawn;
+// run at the end of every redraw of the spread and of every page turn.
+void FinishShownHit() {
+    if (!HitPending) return;
+    HitPending = false;
+    if (LineMarks && PendingLine >= 0 && PendingLine < LineCount)
+        LineMarks[PendingLine] = MarkAfterHit(LineMarks[PendingLine]);
+}
+
+// The end of a page turn: the animation settings a hit's jump put aside come
+// back, and the shown hit is finished.
+void SearchTurnEnded() {
+    if (AnimationPutAside) {
+        Settings.PageAnimation = SavedPageAnimation;
+        Settings.AnimationDelay = SavedAnimationDelay;
+        AnimationPutAside = false;
+    }
+    FinishShownHit();
+}
+
+// While the dialog is open it moves off the page that shows the hit, after
+// each step of a page turn.
+void PlaceSearchDialog() {
+    if (!SearchDialog || ScreenHeight != kPlacedScreenHeight) return;
+    RECT main, dialog;
+    GetWindowRect(MainWindow, &main);
+    GetWindowRect(SearchDialog, &dialog);
+    int left = main.left + (Highlight.shownX > kRightPageX ? kDialogOffRightPage : kDialogOffLeftPage);
+    int top = (main.bottom - (dialog.bottom - dialog.top)) / 2;
+    SetWindowPos(SearchDialog, 0, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void ShowHit() {
     int line = SearchResults[CurrentHit];
-    int target = LinePage[line] / 2 * 2;
+    int target = SpreadOfPage(LinePage[line]);
     LineMarks[line] = ShownHitMark(LineMarks[line]);
     PendingLine = line;
     HitPending = true;
@@ -264,34 +298,11 @@ INT_PTR CALLBACK SearchProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-void FinishShownHit(void) {
-    if (!HitPending) return;
-    HitPending = false;
-    if (LineMarks && PendingLine >= 0 && PendingLine < LineCount)
-        LineMarks[PendingLine] = MarkAfterHit(LineMarks[PendingLine]);
-}
-
-void SearchTurnEnded(void) {
-    if (AnimationPutAside) {
-        Settings.PageAnimation = SavedPageAnimation;
-        Settings.AnimationDelay = SavedAnimationDelay;
-        AnimationPutAside = false;
-    }
-    FinishShownHit();
-}
-
-void PlaceSearchDialog(void) {
-    if (!SearchDialog || ScreenHeight != kPlacedScreenHeight) return;
-    RECT main, dialog;
-    GetWindowRect(MainWindow, &main);
-    GetWindowRect(SearchDialog, &dialog);
-    int left = main.left + (ShownHitX > kRightPageX ? kDialogOffRightPage : kDialogOffLeftPage);
-    int top = (main.bottom - (dialog.bottom - dialog.top)) / 2;
-    SetWindowPos(SearchDialog, 0, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 LRESULT OnSearchCommand(HWND window, int, int, LPARAM) {
     if (!BookLoaded || BookLoading || TurnTimer || !LineMarks) return 0;
+    Highlight.spreadDrawn = FinishShownHit;
+    Highlight.turnStepShown = PlaceSearchDialog;
+    Highlight.turnEnded = SearchTurnEnded;
     // Made as a Unicode dialog: its text box then keeps any letter typed.
     DialogBoxParamW(AppInstance, L"DIALOGFIND", window, SearchProc, 0);
     SearchDialog = 0;

@@ -10,7 +10,7 @@
 #include "file_dialog.h"
 #include "menu_bar.h"
 #include "navigation.h"
-#include "page_view.h"
+#include "page_text.h"
 #include "settings.h"
 #include "underline_file.h"
 #include "underline_rules.h"

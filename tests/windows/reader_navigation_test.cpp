@@ -112,6 +112,50 @@ TEST_F(Reader, AnimationsOffTurnInThreeTicksAndSaveTheDelayAsTen) {
     EXPECT_EQ(Int32At(cfg, kAnimationDelay), 10);
 }
 
+// Whether the condition holds within limitMs, asked every 50 ms.
+template <typename Condition>
+bool Within(int limitMs, Condition condition) {
+    for (DWORD start = GetTickCount(); (int)(GetTickCount() - start) < limitMs; Sleep(50))
+        if (condition()) return true;
+    return condition();
+}
+
+TEST_F(Reader, ClicksGivenDuringATurnEachTurnAPageOnceItIsOver) {
+    ReaderFolder folder("vellora-waiting-clicks");
+    // 16 frames 60 ms apart: the three clicks all arrive while the first turns.
+    HWND main = Start(folder, 10, 1, 60);
+    ASSERT_NE(main, nullptr);
+    for (int i = 0; i < 3; i++) ClickAt(main, kLeftHalfX, kBookMiddleY);
+    HFONT font = PageNumberFont();
+    EXPECT_TRUE(Within(15000, [&] { return ScreenShowsText(font, "-- 16 --", RECT{500, 500, 700, 600}); }));
+    EXPECT_TRUE(ScreenShowsText(font, "-- 17 --", RECT{100, 500, 300, 600}));
+    DeleteObject(font);
+    std::string cfg = CloseAndReadSettings(main, folder);
+    EXPECT_EQ(Int32At(cfg, kCurrentPage), 16);
+}
+
+TEST_F(Reader, TheWindowAnswersWhileTheBookOpensAndAClickMeanwhileTurnsAfter) {
+    ReaderFolder folder("vellora-opening");
+    folder.SetSettingsInt(kBookClosed, 1);
+    HWND main = Start(folder, 0);
+    ASSERT_NE(main, nullptr);
+    ClickAt(main, kLeftHalfX, kBookMiddleY);   // opens the book: eleven frames 100 ms apart
+    ClickAt(main, kLeftHalfX, kBookMiddleY);   // then turns to pages 2 and 3
+    // Messages sent meanwhile are answered at once, not after the opening.
+    int asked = 0, unanswered = 0;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 1500; Sleep(50), asked++) {
+        DWORD_PTR result = 0;
+        if (!SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 500, &result)) unanswered++;
+    }
+    EXPECT_EQ(unanswered, 0) << "of " << asked;
+    HFONT font = PageNumberFont();
+    EXPECT_TRUE(Within(15000, [&] { return ScreenShowsText(font, "-- 2 --", RECT{500, 500, 700, 600}); }));
+    DeleteObject(font);
+    std::string cfg = CloseAndReadSettings(main, folder);
+    EXPECT_EQ(Int32At(cfg, kBookClosed), 0);
+    EXPECT_EQ(Int32At(cfg, kCurrentPage), 2);
+}
+
 // "Jump to page": the dialog, GO, one turn that ends on the target.
 HWND OpenGoToPage(HWND main, const DrivenProgram& reader) {
     PostCommand(main, 50400);

@@ -8,25 +8,15 @@
 #include "../resources/resource_ids.h"
 #include "app_state.h"
 #include "book_text.h"
+#include "chapter_pages.h"
 #include "error_box.h"
 #include "help.h"
 #include "list_view.h"
 #include "navigation.h"
+#include "spreads.h"
 #include "text_encoding.h"
 #include "text_fonts.h"
 #include "window_dispatch.h"
-
-int ChapterOfPage(int page) {
-    for (int c = 0; c < kChapterCount; c++) {
-        int first = LinePage[ChapterStartLine[c]];
-        if (c == kChapterCount - 1) {
-            if (first <= page) return c;
-        } else if (first <= page && page < LinePage[ChapterStartLine[c + 1]]) {
-            return c;
-        }
-    }
-    return 0;
-}
 
 namespace {
 // UTF-8 in the system's ANSI code page (what it lacks becomes '?').
@@ -54,13 +44,10 @@ LRESULT OnGoInit(HWND dialog, UINT, WPARAM, LPARAM) {
 
 LRESULT OnGo(HWND dialog, int, int, LPARAM) {
     BOOL error = FALSE;
-    int page = (int)SendDlgItemMessageA(dialog, IDC_GOPAGE_SPIN, UDM_GETPOS32, 0, (LPARAM)&error);
+    int typed = (int)SendDlgItemMessageA(dialog, IDC_GOPAGE_SPIN, UDM_GETPOS32, 0, (LPARAM)&error);
     // Text that is not a page of the book goes to the last spread, as the
     // control's out-of-range answer always did.
-    if (error || page > PageCount) page = PageCount;
-    if (page < 0) page = 0;
-    if (page != 0) page = page / 2 * 2;
-    if (page > PageCount - 2) page = PageCount - 2;
+    int page = JumpTargetSpread(typed, !error, PageCount);
     int old = CurrentPage;
     EndDialog(dialog, 1);
     CurrentPage = page;
@@ -137,7 +124,7 @@ void EndChapters(HWND dialog, int result) {
 LRESULT OnChapterOk(HWND dialog, int, int, LPARAM) {
     int c = (int)SendDlgItemMessageA(dialog, IDC_CHAPTER_LIST, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
     if (c < 0 || c >= kChapterCount) return TRUE;
-    CurrentPage = LineTag[ChapterStartLine[c]] / 2 * 2;
+    CurrentPage = SpreadOfPage(ChapterTitlePage(c));
     EndChapters(dialog, 1);
     GoToPage(PreviousPage);
     return TRUE;

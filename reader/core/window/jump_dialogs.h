@@ -4,6 +4,3 @@
 
 LRESULT OnJumpToPageCommand(HWND window, int id, int code, LPARAM lParam);
 LRESULT OnChaptersCommand(HWND window, int id, int code, LPARAM lParam);
-
-// The chapter (0..113) whose pages include page, or 0 for the introduction.
-int ChapterOfPage(int page);

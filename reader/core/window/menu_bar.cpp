@@ -6,7 +6,7 @@
 
 #include "app_state.h"
 #include "menu_records.h"
-#include "page_view.h"
+#include "page_pictures.h"
 #include "pictora.h"
 
 HWND Toolbar;

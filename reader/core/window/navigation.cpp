@@ -3,22 +3,19 @@
 #include "app_state.h"
 #include "book_text.h"
 #include "cues.h"
-#include "page_picture.h"
-#include "page_turn_frames.h"
-#include "page_view.h"
-#include "search_dialog.h"
+#include "search_highlight.h"
 #include "settings.h"
 #include "sound_bar.h"
+#include "spreads.h"
 #include "underlines.h"
 
-TurnSteps TurnStepTable;
 int TurnStep = -1;
-UINT_PTR TurnTimer;
-int BookAnimating;
 
 enum { kChaptersCommand = 50401, kOpenCloseSteps = 12, kOpenCloseDelayMs = 100 };
 
 namespace {
+
+enum { kOpenCloseFrames = 11, kWaitingClicksMax = 8 };
 
 int Direction;
 int Busy;
@@ -32,22 +29,6 @@ void StopTimer() {
 }
 
 UINT ConfiguredDelay() { return Settings.AnimationDelay > 0 ? (UINT)Settings.AnimationDelay : 10; }
-
-void ShowOnWindow() {
-    HDC dc = GetDC(MainWindow);
-    ShowBook(dc);
-    ReleaseDC(MainWindow, dc);
-}
-
-void RenderFrame(int i) {
-    RenderTurnFrame(BookPicture.bits, RightPagePicture.bits, LeftPagePicture.bits, TurnStepTable, i);
-}
-
-void DrawCurrentSpread() {
-    int p = CurrentPage;
-    DrawPageText(BookPicture, kLeftTextX, kTextY, kLeftCurrent, PageStart[p + 1], PageStart[p + 2], 1);
-    DrawPageText(BookPicture, kRightTextX, kTextY, kRightCurrent, PageStart[p], PageStart[p + 1], 0);
-}
 
 void UpdateCursor(HWND window, POINT at) {
     RECT client;
@@ -63,56 +44,118 @@ void UpdateCursor(HWND window, POINT at) {
     }
 }
 
-// Sets up the first frame of a turn. Returns false when this is not a start.
+// Sets up the first frame of a turn and starts its timer.
 void StartTurn(int direction) {
     if (Settings.PageAnimation && Settings.PageSound && !Playing) PlayCue(MainWindow, kCuePage, kCueOpenAndPlay);
-    RestoreBookPicture();
     if (PreviousPage < 0) PreviousPage = 0;
     int N = TurnStepTable.count;
-    if (direction == kTurnBackward) {
-        CurrentPage = CurrentPage < 3 ? 0 : CurrentPage - 2;
-        DrawPageText(BookPicture, kLeftTextX, kTextY, kLeftPrevious, PageStart[PreviousPage + 1],
-                     PageStart[PreviousPage + 2], 1);
-        RestoreRightPagePicture();
-        DrawPageText(RightPagePicture, kLeftTextX, kTextY, kTurnRightPrevious, PageStart[PreviousPage],
-                     PageStart[PreviousPage + 1], 0);
-        DrawPageText(BookPicture, kRightTextX, kTextY, kRightCurrent, PageStart[CurrentPage],
-                     PageStart[CurrentPage + 1], 0);
-    } else {
-        CurrentPage += 2;
-        if (CurrentPage >= PageCount) CurrentPage = PageCount - 2;
-        DrawPageText(BookPicture, kRightTextX, kTextY, kRightPrevious, PageStart[PreviousPage],
-                     PageStart[PreviousPage + 1], 0);
-        RestoreLeftPagePicture();
-        DrawPageText(LeftPagePicture, kLeftTextX, kTextY, kTurnLeftPrevious, PageStart[PreviousPage + 1],
-                     PageStart[PreviousPage + 2], 1);
-        DrawPageText(BookPicture, kLeftTextX, kTextY, kLeftCurrent, PageStart[CurrentPage + 1],
-                     PageStart[CurrentPage + 2], 1);
-    }
-    SaveFrameBackground();
+    CurrentPage = direction == kTurnBackward ? PreviousSpread(CurrentPage) : NextSpread(CurrentPage, PageCount);
     bool fromStart = TurnStep == -1;
     if (!Settings.PageAnimation) {
+        // The last frame at once; the timer's next ticks end the turn.
         Settings.AnimationDelay = 10;
-        RenderFrame(fromStart ? 0 : N - 1);
+        DrawTurnStart(direction, fromStart ? 0 : N - 1);
         TurnStep = fromStart ? N - 1 : 0;
         StartTimer(10);
     } else {
         TurnStep = fromStart ? 0 : N - 1;
-        RenderFrame(TurnStep);
+        DrawTurnStart(direction, TurnStep);
         FirstTick = 1;
         StartTimer(ConfiguredDelay());
+    }
+}
+
+// The pointer's shape where it stands, once the book is still again.
+void UpdateCursorWhereItIs() {
+    POINT at;
+    if (GetForegroundWindow() == MainWindow && GetCursorPos(&at) && at.y > 60) {
+        ScreenToClient(MainWindow, &at);
+        UpdateCursor(MainWindow, at);
     }
 }
 
 void EndTurn() {
     StopTimer();
     PreviousPage = CurrentPage;
-    POINT at;
-    if (GetForegroundWindow() == MainWindow && GetCursorPos(&at) && at.y > 60) {
-        ScreenToClient(MainWindow, &at);
-        UpdateCursor(MainWindow, at);
+    UpdateCursorWhereItIs();
+    HighlightTurnEnded();
+}
+
+// --- Opening and closing the book ------------------------------------------
+
+// Its frames run on the turn timer, kOpenCloseDelayMs apart, so that the
+// window paints meanwhile; clicks wait for the end.
+TurnSteps MotionSteps;
+bool MotionOpening;
+int MotionFrame;   // the frame the next tick shows; kOpenCloseFrames: the end
+HCURSOR CursorBeforeMotion;
+
+void EndBookMotion() {
+    StopTimer();
+    if (!Playing && Settings.BeginningSound) PlayCue(MainWindow, kCueBook, kCuePlay);
+    ShowBookMotionEnd(MotionOpening, MotionSteps);
+    BookIsClosed = MotionOpening ? 0 : 1;
+    TurnStep = -1;
+    BookAnimating = 0;
+    SetCursor(CursorBeforeMotion);
+    ReleaseCapture();
+    UpdateCursorWhereItIs();
+}
+
+void NextMotionFrame() {
+    if (MotionFrame < kOpenCloseFrames)
+        ShowBookMotionFrame(MotionOpening, MotionFrame++, MotionSteps);
+    else
+        EndBookMotion();
+}
+
+void StartBookMotion(bool opening) {
+    CurrentPage = PreviousPage = 0;
+    DrawBookMotionStart(opening);
+    BuildTurnSteps(kOpenCloseSteps, &MotionSteps);
+    if (!Playing && Settings.BeginningSound) PlayCue(MainWindow, kCueBook, kCueOpen);
+    // Saved as it will be: the reader closed meanwhile keeps the book as it was going.
+    Settings.BookClosed = opening ? 0 : 1;
+    BookAnimating = 1;
+    MotionOpening = opening;
+    MotionFrame = 0;
+    SetCapture(MainWindow);
+    CursorBeforeMotion = SetCursor(LoadCursor(0, IDC_WAIT));
+    NextMotionFrame();
+    StartTimer(kOpenCloseDelayMs);
+}
+
+// --- Clicks on the book -----------------------------------------------------
+
+// Clicks given while a turn runs, taken in order once it is over.
+POINT WaitingClicks[kWaitingClicksMax];
+int WaitingCount;
+
+// Left half forward, right half back; at the first spread the right half
+// closes the book, and any click opens a closed one.
+void ActOnClick(HWND window, POINT at) {
+    RECT client;
+    GetClientRect(window, &client);
+    if (BookIsClosed) {
+        OpenBook();
+    } else if (at.x <= client.right / 2) {
+        TurnStep = TurnStepTable.count;
+        TurnPage(kTurnForward);
+    } else if (CurrentPage != 0) {
+        TurnStep = -1;
+        TurnPage(kTurnBackward);
+    } else {
+        CloseBook();
     }
-    SearchTurnEnded();
+}
+
+void TakeWaitingClicks() {
+    while (WaitingCount > 0 && !TurnTimer && !BookAnimating && BookLoaded && !BookLoading) {
+        POINT at = WaitingClicks[0];
+        WaitingCount--;
+        for (int i = 0; i < WaitingCount; i++) WaitingClicks[i] = WaitingClicks[i + 1];
+        ActOnClick(MainWindow, at);
+    }
 }
 
 }  // namespace
@@ -120,10 +163,10 @@ void EndTurn() {
 void RebuildTurnSteps(void) { BuildTurnSteps(AnimationSpeed, &TurnStepTable); }
 
 void TurnPage(int direction) {
-    if (!BookLoaded || BookLoading || !BookPicture.bitmap) return;
+    if (!BookLoaded || BookLoading || !TurnPicturesReady()) return;
     Busy = 1;
     Direction = direction;
-    int N = TurnStepTable.count, half = TurnStepTable.half;
+    int N = TurnStepTable.count;
     if (TurnStep == -1 || TurnStep == N) {
         bool valid = (direction == kTurnBackward && TurnStep == -1) || (direction == kTurnForward && TurnStep == N);
         if (valid) {
@@ -131,8 +174,7 @@ void TurnPage(int direction) {
         } else {
             // The turn has run through: the final clean spread.
             StopTimer();
-            RestoreBookPicture();
-            DrawCurrentSpread();
+            DrawTurnEnd();
         }
     }
     if (TurnStep >= 0 && TurnStep < N) {
@@ -140,19 +182,9 @@ void TurnPage(int direction) {
             FirstTick = 0;
             StartTimer(ConfiguredDelay());
         }
-        RestoreFrameBackground();
-        if (direction == kTurnBackward && TurnStep == half - 1) {
-            RestoreLeftPagePicture();
-            DrawPageText(LeftPagePicture, kLeftTextX, kTextY, kTurnLeftCurrent, PageStart[CurrentPage + 1],
-                         PageStart[CurrentPage + 2], 1);
-        } else if (direction == kTurnForward && TurnStep == half) {
-            RestoreRightPagePicture();
-            DrawPageText(RightPagePicture, kLeftTextX, kTextY, kTurnRightCurrent, PageStart[CurrentPage],
-                         PageStart[CurrentPage + 1], 0);
-        }
-        RenderFrame(TurnStep);
+        DrawTurnFrame(direction, TurnStep);
     }
-    ShowOnWindow();
+    ShowTurnFrame();
     bool ended;
     if (direction == kTurnBackward)
         ended = ++TurnStep > N;
@@ -169,83 +201,28 @@ void GoToPage(int oldPage) {
     Settings.BookClosed = 0;
     PreviousPage = oldPage;
     if (oldPage < target) {
-        CurrentPage = target <= 1 ? 0 : target - 2;
+        CurrentPage = PreviousSpread(target);
         TurnStep = TurnStepTable.count;
         TurnPage(kTurnForward);
     } else {
-        CurrentPage = target + 2 > PageCount ? PageCount : target + 2;
+        CurrentPage = BackwardTurnStart(target, PageCount);
         TurnStep = -1;
         TurnPage(kTurnBackward);
     }
 }
 
-namespace {
-void AnimateBook(bool opening) {
-    CurrentPage = PreviousPage = 0;
-    RestoreBookPicture();
-    DrawPageText(BookPicture, kLeftTextX, kTextY, kLeftCurrent, PageStart[1], PageStart[2], 1);
-    if (opening)
-        PutFirstPageIntoLeftPicture();
-    else
-        RestoreRightPagePicture();
-    // The right half black: the frames turn over an empty right side.
-    for (int y = 0; y < kPageHeight; y++)
-        memset(BookPicture.bits + y * kBookStride + kPageStride, 0, kPageStride);
-    SaveFrameBackground();
-
-    TurnSteps saved = TurnStepTable;
-    BuildTurnSteps(kOpenCloseSteps, &TurnStepTable);
-    int d = TurnStepTable.unit;
-    if (!Playing && Settings.BeginningSound) PlayCue(MainWindow, kCueBook, kCueOpen);
-    BookAnimating = 1;
-    SetCapture(MainWindow);
-    HCURSOR old = SetCursor(LoadCursor(0, IDC_WAIT));
-    HDC dc = GetDC(MainWindow);
-    for (int i = 0; i <= 10; i++) {
-        RestoreFrameBackground();
-        if (opening) {
-            if (i == 6) {
-                RestoreRightPagePicture();
-                DrawPageText(RightPagePicture, kLeftTextX, kTextY, kTurnRightCurrent, PageStart[0], PageStart[1], 0);
-            }
-            RenderFrame(11 - i);
-            ShowBookShifted(dc, d * (12 - i) / 3);
-        } else {
-            if (i == 5) PutFirstPageIntoLeftPicture();
-            RenderFrame(i);
-            ShowBookShifted(dc, d * i / 3);
-        }
-        GdiFlush();
-        Sleep(kOpenCloseDelayMs);
-    }
-    if (!Playing && Settings.BeginningSound) PlayCue(MainWindow, kCueBook, kCuePlay);
-    if (opening) {
-        RestoreBookPicture();
-        DrawPageText(BookPicture, kLeftTextX, kTextY, kLeftCurrent, PageStart[1], PageStart[2], 1);
-        DrawPageText(BookPicture, kRightTextX, kTextY, kRightCurrent, PageStart[0], PageStart[1], 0);
-        ShowBookShifted(dc, 0);
-    } else {
-        ShowFirstPage(dc, d * kOpenCloseSteps / 3);
-    }
-    ReleaseDC(MainWindow, dc);
-    Settings.BookClosed = opening ? 0 : 1;
-    BookIsClosed = Settings.BookClosed;
-    TurnStepTable = saved;
-    TurnStep = -1;
-    BookAnimating = 0;
-    SetCursor(old);
-    ReleaseCapture();
-}
-}  // namespace
-
-void OpenBook(void) { AnimateBook(true); }
-void CloseBook(void) { AnimateBook(false); }
+void OpenBook(void) { StartBookMotion(true); }
+void CloseBook(void) { StartBookMotion(false); }
 
 LRESULT OnTurnTimer(HWND, UINT, WPARAM wParam, LPARAM) {
-    if (wParam == kPageTurnTimer && BookLoaded && !BookLoading && !Busy) {
+    if (wParam != kPageTurnTimer || !BookLoaded || BookLoading || Busy) return 0;
+    if (BookAnimating) {
+        NextMotionFrame();
+    } else {
         TurnPage(Direction);
-        PlaceSearchDialog();
+        HighlightTurnStepShown();
     }
+    TakeWaitingClicks();
     return 0;
 }
 
@@ -257,21 +234,10 @@ LRESULT OnLeftButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
         UpdateCursor(window, at);
         return 0;
     }
-    if (!TurnTimer && !BookAnimating) {
-        RECT client;
-        GetClientRect(window, &client);
-        if (BookIsClosed) {
-            OpenBook();
-        } else if (at.x <= client.right / 2) {
-            TurnStep = TurnStepTable.count;
-            TurnPage(kTurnForward);
-        } else if (CurrentPage != 0) {
-            TurnStep = -1;
-            TurnPage(kTurnBackward);
-        } else {
-            CloseBook();
-        }
-    }
+    if (!TurnTimer && !BookAnimating)
+        ActOnClick(window, at);
+    else if (WaitingCount < kWaitingClicksMax)
+        WaitingClicks[WaitingCount++] = at;
     UpdateCursor(window, at);
     return 0;
 }

@@ -1,16 +1,13 @@
-// Moving through the book: the animated page turn, jumps, opening and
-// closing the book, and the mouse on the main window.
+// Moving through the book: the page turn and the book's opening and closing
+// on the turn timer, jumps, and the mouse on the main window. A click while
+// a turn runs waits for it to end.
 #pragma once
 #include <windows.h>
 
-#include "page_turn_steps.h"
+#include "book_view_state.h"
+#include "turn_pictures.h"
 
-enum TurnDirection { kTurnForward = 0, kTurnBackward = 1 };
-
-extern TurnSteps TurnStepTable;
 extern int TurnStep;          // S: -1 or N between turns
-extern UINT_PTR TurnTimer;    // non-zero while a turn runs
-extern int BookAnimating;     // the open/close animation runs
 
 void RebuildTurnSteps(void);
 void TurnPage(int direction);

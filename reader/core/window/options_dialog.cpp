@@ -9,7 +9,7 @@
 #include "help.h"
 #include "navigation.h"
 #include "option_rules.h"
-#include "page_view.h"
+#include "page_text.h"
 #include "settings.h"
 #include "window_dispatch.h"
 

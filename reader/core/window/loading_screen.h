@@ -1,6 +1,13 @@
-// Laying the book out behind the loading screen, at start-up and on reloads.
+// The loading screen, and laying the book out behind it at start-up and on
+// reloads.
 #pragma once
 #include <windows.h>
+
+// The full-screen loading picture; its device context is where LoadBook
+// measures and draws its progress (origin at the picture's corner).
+HWND ShowLoadingScreen(void);
+void DrawLoadingScreen(const DRAWITEMSTRUCT* item);
+void RemoveLoadingScreen(HWND screen);
 
 // Shows the loading screen and runs LoadBook with its progress there; the
 // screen stays up for the caller to remove. Returns LoadBook's result.

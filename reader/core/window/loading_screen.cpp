@@ -1,0 +1,109 @@
+#include "loading_screen.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "app_paths.h"
+#include "app_state.h"
+#include "book_text.h"
+#include "error_box.h"
+#include "gdi_book_surface.h"
+#include "page_picture.h"
+#include "paginator.h"
+#include "reading_position.h"
+#include "shaped_text_gdi.h"
+#include "text_fonts.h"
+
+namespace {
+IndexedPicture LoadingPicture;
+HPALETTE LoadingPalette;
+}  // namespace
+
+HWND ShowLoadingScreen(void) {
+    char path[kPathMax];
+    BuildAppPath(path, sizeof path, "zvjezde.bmp");
+    if (ReadIndexedPicture(path, &LoadingPicture) != kPictureOk) {
+        ErrorBox(MainWindow, kErrorCannotOpen, path, kGoOn);
+        return 0;
+    }
+    struct {
+        WORD version, count;
+        PALETTEENTRY entries[256];
+    } logical = {0x300, 256, {}};
+    for (int i = 0; i < 256; i++)
+        logical.entries[i] = {LoadingPicture.colours[i][2], LoadingPicture.colours[i][1], LoadingPicture.colours[i][0], 0};
+    LoadingPalette = CreatePalette((LOGPALETTE*)&logical);
+    HWND screen = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE | SS_OWNERDRAW, 0, 0,
+                                  ScreenWidth, ScreenHeight, MainWindow, 0, AppInstance, 0);
+    UpdateWindow(screen);
+    return screen;
+}
+
+void DrawLoadingScreen(const DRAWITEMSTRUCT* item) {
+    HDC dc = item->hDC;
+    FillRect(dc, &item->rcItem, GetSysColorBrush(COLOR_WINDOWTEXT));
+    if (!LoadingPicture.pixels) return;
+    HPALETTE old = 0;
+    if (LoadingPalette) {
+        old = SelectPalette(dc, LoadingPalette, FALSE);
+        RealizePalette(dc);
+    }
+    const BitmapInfoHeader& h = LoadingPicture.header;
+    int rows = h.height < 0 ? -h.height : h.height;
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colours[256];
+    } info;
+    memcpy(&info.header, &h, sizeof info.header);
+    info.header.biSize = sizeof info.header;
+    memcpy(info.colours, LoadingPicture.colours, sizeof info.colours);
+    SetDIBitsToDevice(dc, (ScreenWidth - h.width) / 2, (ScreenHeight - rows) / 2, h.width, rows, 0, 0, 0, rows,
+                      LoadingPicture.pixels, (BITMAPINFO*)&info, DIB_RGB_COLORS);
+    if (old) SelectPalette(dc, old, FALSE);
+}
+
+void RemoveLoadingScreen(HWND screen) {
+    if (screen) DestroyWindow(screen);
+    free(LoadingPicture.pixels);
+    LoadingPicture.pixels = 0;
+    if (LoadingPalette) DeleteObject(LoadingPalette);
+    LoadingPalette = 0;
+}
+
+int LoadBookOnLoadingScreen(HWND* loadingScreen) {
+    *loadingScreen = ShowLoadingScreen();
+    HWND surfaceWindow = *loadingScreen ? *loadingScreen : MainWindow;
+    HDC dc = GetDC(surfaceWindow);
+    // The progress is drawn relative to the loading picture's corner.
+    SetViewportOrgEx(dc, (ScreenWidth - 800) / 2, (ScreenHeight - 600) / 2, 0);
+    HDC measure = CreateCompatibleDC(dc);
+    int result;
+    {
+        GdiBookSurface surface(measure, PageFonts[0].text, dc, DoubleMode ? PageFonts[1].text : 0, PageShaper());
+        result = LoadBook(surface);
+    }
+    DeleteDC(measure);
+    ReleaseDC(surfaceWindow, dc);
+    return result;
+}
+
+int ReloadBook(void) {
+    SetupTextFonts();
+    HWND screen = 0;
+    int result = LoadBookOnLoadingScreen(&screen);
+    RemoveLoadingScreen(screen);
+    if (result == kLoadDone) {
+        BookLoaded = 1;
+        return 1;
+    }
+    MessageBoxA(MainWindow, "Error while opening or reading from Vellora file.\nYou should restart the program.", Title,
+                MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
+    return 0;
+}
+
+int ReloadBookAtReadingPlace(void) {
+    int position = GetReadingPosition();
+    if (!ReloadBook()) return 0;
+    CurrentPage = PreviousPage = FindReadingPosition(position & 0xFFFF, position >> 16);
+    return 1;
+}
