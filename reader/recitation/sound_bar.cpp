@@ -7,6 +7,7 @@
 #include "app_state.h"
 #include "audora.h"
 #include "chapter_names.h"
+#include "command_ids.h"
 #include "settings.h"
 #include "sound_list.h"
 #include "sound_lists_dialog.h"
@@ -125,7 +126,7 @@ LRESULT OnCreate(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
 LRESULT OnClose(HWND window, UINT, WPARAM, LPARAM) {
     Settings.SoundBarShown = 0;
-    CheckMenuItem(GetMenu(MainWindow), 50201, MF_UNCHECKED);
+    CheckMenuItem(GetMenu(MainWindow), kCommandSoundBar, MF_UNCHECKED);
     SendMessageA(window, WM_COMMAND, kTurnOff, 0);
     ShowWindow(window, SW_HIDE);
     return 0;
@@ -280,7 +281,8 @@ void SelectChapter(int chapter, int code) {
 
 LRESULT OnSoundCommand(HWND, int id, int, LPARAM) {
     static const struct { int command, bar; } kForward[] = {
-        {50500, kPlay}, {50501, kPause}, {50502, kEndMode}, {50503, kTurnOff}, {50504, kOption}};
+        {kCommandPlay, kPlay},          {kCommandPause, kPause},         {kCommandContinue, kEndMode},
+        {kCommandSoundOff, kTurnOff},   {kCommandSoundLists, kOption}};
     for (auto& f : kForward)
         if (f.command == id && SoundBar) SendMessageA(SoundBar, WM_COMMAND, f.bar, 0);
     return 0;
@@ -288,7 +290,7 @@ LRESULT OnSoundCommand(HWND, int id, int, LPARAM) {
 
 LRESULT OnSoundBarToggle(HWND window, int, int, LPARAM) {
     Settings.SoundBarShown = !Settings.SoundBarShown;
-    CheckMenuItem(GetMenu(window), 50201, Settings.SoundBarShown ? MF_CHECKED : MF_UNCHECKED);
+    CheckMenuItem(GetMenu(window), kCommandSoundBar, Settings.SoundBarShown ? MF_CHECKED : MF_UNCHECKED);
     if (SoundBar) ShowWindow(SoundBar, Settings.SoundBarShown ? SW_SHOW : SW_HIDE);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "app_state.h"
+#include "command_ids.h"
 #include "menu_records.h"
 #include "page_view.h"
 #include "pictora.h"
@@ -15,7 +16,7 @@ COLORREF MenuBackColour, HighlightStartColour, LightColour, DarkColour, Light3DC
 namespace {
 
 enum { kToolbarId = 500, kToolbarBitmap = 102, kToolbarImageSize = 34, kToolbarImageSlots = 26,
-       kCheckMarkIcon = 4001, kPictureSize = 16, kToolbarToggle = 50200 };
+       kCheckMarkIcon = 4001, kPictureSize = 16 };
 
 MenuItem Items[kMaxMenuItems];
 int ItemCount;
@@ -240,12 +241,32 @@ bool DrawMenuItem(const DRAWITEMSTRUCT* draw) {
 
 void CreateMainToolbar(HWND window) {
     const struct { int command, image; bool check; } buttons[26] = {
-        {0, -1, false},     {50000, 0, false},  {50002, 1, false},  {0, -1, false},     {50005, 2, false},
-        {50006, 3, false},  {0, -1, false},     {50303, 4, false},  {0, -1, false},     {50003, 5, false},
-        {50004, 6, false},  {0, -1, false},     {50300, 7, false},  {50301, 8, false},  {50302, 9, false},
-        {0, -1, false},     {50410, 10, true},  {50402, 11, false}, {0, -1, false},     {50401, 12, false},
-        {50400, 13, false}, {0, -1, false},     {50602, 14, true},  {0, -1, false},     {50700, 15, false},
-        {50701, 16, false}};
+        {0, -1, false},
+        {kCommandOpenUnderlines, 0, false},
+        {kCommandSaveUnderlinesAs, 1, false},
+        {0, -1, false},
+        {kCommandPrintSetup, 2, false},
+        {kCommandPrint, 3, false},
+        {0, -1, false},
+        {kCommandPrayers, 4, false},
+        {0, -1, false},
+        {kCommandOptions, 5, false},
+        {kCommandTranslations, 6, false},
+        {0, -1, false},
+        {kCommandFont, 7, false},
+        {kCommandSearch, 8, false},
+        {kCommandPageImage, 9, false},
+        {0, -1, false},
+        {kCommandUnderlineCursor, 10, true},
+        {kCommandJumpToUnderline, 11, false},
+        {0, -1, false},
+        {kCommandJumpToChapter, 12, false},
+        {kCommandJumpToPage, 13, false},
+        {0, -1, false},
+        {kCommandToggleView, 14, true},
+        {0, -1, false},
+        {kCommandAbout, 15, false},
+        {kCommandHelpTopics, 16, false}};
     TBBUTTON tb[26] = {};
     for (int i = 0; i < 26; i++) {
         tb[i].iBitmap = buttons[i].image < 0 ? 0 : buttons[i].image;
@@ -288,7 +309,7 @@ RECT BookArea(HWND window) {
 LRESULT OnToolbarToggle(HWND window, int, int, LPARAM) {
     ToolbarShown = !ToolbarShown;
     if (Toolbar) ShowWindow(Toolbar, ToolbarShown ? SW_SHOW : SW_HIDE);
-    CheckMenuItem(GetMenu(window), kToolbarToggle, ToolbarShown ? MF_CHECKED : MF_UNCHECKED);
+    CheckMenuItem(GetMenu(window), kCommandToolbar, ToolbarShown ? MF_CHECKED : MF_UNCHECKED);
     RECT client;
     GetClientRect(window, &client);
     SendMessageA(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));

@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "book_text.h"
+#include "command_ids.h"
 #include "cues.h"
 #include "page_picture.h"
 #include "page_turn_frames.h"
@@ -16,7 +17,7 @@ int TurnStep = -1;
 UINT_PTR TurnTimer;
 int BookAnimating;
 
-enum { kChaptersCommand = 50401, kOpenCloseSteps = 12, kOpenCloseDelayMs = 100 };
+enum { kOpenCloseSteps = 12, kOpenCloseDelayMs = 100 };
 
 namespace {
 
@@ -305,6 +306,6 @@ LRESULT OnRightButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
         return 0;
     }
     ReleaseCapture();
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(kChaptersCommand, 0), 0);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(kCommandJumpToChapter, 0), 0);
     return 0;
 }
