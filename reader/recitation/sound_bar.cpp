@@ -114,13 +114,9 @@ const CommandMapEntry kBarCommands[] = {
     {kChapterList, OnChapterList}, {kPlay, OnPlay},       {kPause, OnPause},
     {kEndMode, OnEndMode},         {kOption, OnOption},   {kTurnOff, OnTurnOff},
 };
-const CommandMap kBarCommandMap = {MAP_SIZE(kBarCommands), kBarCommands, kFallbackWindow};
+const CommandMap kBarCommandMap = {MAP_SIZE(kBarCommands), kBarCommands};
 
 // --- Messages ------------------------------------------------------------------
-
-LRESULT OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kBarCommandMap, window, wParam, lParam);
-}
 
 LRESULT OnCreate(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
@@ -163,10 +159,10 @@ LRESULT OnFileEnd(HWND, UINT, WPARAM, LPARAM) {
 }
 
 const MessageMapEntry kBarMessages[] = {
-    {WM_COMMAND, OnCommand}, {WM_CREATE, OnCreate}, {WM_CLOSE, OnClose},
+    {WM_CREATE, OnCreate}, {WM_CLOSE, OnClose},
     {WM_MP3_POSITION, OnPosition}, {WM_MP3_END, OnFileEnd},
 };
-const MessageMap kBarMessageMap = {MAP_SIZE(kBarMessages), kBarMessages, kFallbackWindow};
+const MessageMap kBarMessageMap = {MAP_SIZE(kBarMessages), kBarMessages, kFallbackWindow, &kBarCommandMap};
 
 LRESULT CALLBACK SoundBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kBarMessageMap, window, message, wParam, lParam);

@@ -211,8 +211,6 @@ LRESULT OnCreate(HWND window, UINT, WPARAM, LPARAM) {
     return 0;
 }
 
-LRESULT OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam);
-
 LRESULT OnSize(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Toolbar) SendMessageA(Toolbar, message, wParam, lParam);
     if (wParam == SIZE_MINIMIZED) {
@@ -270,7 +268,6 @@ LRESULT OnSysColourChange(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 const MessageMapEntry kMainMessages[] = {
     {WM_CREATE, OnCreate},
-    {WM_COMMAND, OnCommand},
     {WM_SIZE, OnSize},
     {WM_CLOSE, OnClose},
     {WM_NOTIFY, OnToolbarNotify},
@@ -287,7 +284,6 @@ const MessageMapEntry kMainMessages[] = {
     {MM_MCINOTIFY, OnCueFinished},
     {WM_DISPLAYCHANGE, OnDisplayChange},
 };
-const MessageMap kMainMessageMap = {MAP_SIZE(kMainMessages), kMainMessages, kFallbackWindow};
 
 // --- Main window commands --------------------------------------------------
 
@@ -340,11 +336,8 @@ const CommandMapEntry kMainCommands[] = {
     {kCommandHelpTopics, OnHelpTopics},
 };
 static_assert(sizeof kMainCommands / sizeof *kMainCommands == 36, "the main window has 36 commands");
-const CommandMap kMainCommandMap = {MAP_SIZE(kMainCommands), kMainCommands, kFallbackWindow};
-
-LRESULT OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kMainCommandMap, window, wParam, lParam);
-}
+const CommandMap kMainCommandMap = {MAP_SIZE(kMainCommands), kMainCommands};
+const MessageMap kMainMessageMap = {MAP_SIZE(kMainMessages), kMainMessages, kFallbackWindow, &kMainCommandMap};
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kMainMessageMap, window, message, wParam, lParam);
