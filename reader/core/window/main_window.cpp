@@ -280,6 +280,7 @@ const MessageMapEntry kMainMessages[] = {
     {WM_PAINT, OnPaint},
     {WM_DRAWITEM, OnDrawItem},
     {WM_MEASUREITEM, OnMeasureMenuItem},
+    {WM_MENUSELECT, OnMenuSelect},
     {WM_SYSCOLORCHANGE, OnSysColourChange},
     {MM_MCINOTIFY, OnCueFinished},
     {WM_DISPLAYCHANGE, OnDisplayChange},

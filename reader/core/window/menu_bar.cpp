@@ -23,7 +23,6 @@ int ItemCount;
 HFONT MeasureFont;
 HICON CheckMark;
 HBRUSH HighlightBrush, MenuBackBrush, Light3DBrush;
-const MenuItem* DescribedItem;   // the entry whose description the caption shows
 
 const char kDescriptionFormat[] = "%s - Menu desciption:   %s";
 
@@ -33,6 +32,13 @@ void SetCaption(const char* text) {
     char current[400];
     GetWindowTextA(MainWindow, current, sizeof current);
     if (strcmp(current, text) != 0) SetWindowTextA(MainWindow, text);
+}
+
+// The command entry of that id, or 0 (popups, separators, the system menu).
+const MenuItem* CommandEntry(UINT id) {
+    for (int i = 0; i < ItemCount; i++)
+        if (Items[i].kind == kMenuCommand && Items[i].commandId == id) return &Items[i];
+    return 0;
 }
 
 void DeleteIfAny(HGDIOBJ* object) {
@@ -197,30 +203,14 @@ bool DrawMenuItem(const DRAWITEMSTRUCT* draw) {
     }
     HGDIOBJ oldFont = SelectObject(dc, MenuFont);
     if (item->kind == kMenuPopup) r.right -= 5;
-    bool highlighted = (draw->itemState & ODS_SELECTED) != 0;
-    // Popup titles have no description: they leave the caption alone.
-    bool described = item->kind != kMenuPopup && item->kind != kMenuNestedPopup;
-    if (highlighted) {
+    if (draw->itemState & ODS_SELECTED) {
         SetTextColor(dc, HighlightStartColour);
         FillRect(dc, &r, Light3DBrush);
         BrziTavor(0, dc, r.left, r.top, r.right - r.left, r.bottom - r.top, HighlightStartColour, LightColour, 1);
-        if (described) {
-            char description[256] = "", caption[400];
-            LoadStringA(AppInstance, item->commandId, description, sizeof description);
-            snprintf(caption, sizeof caption, kDescriptionFormat, Title, description);
-            SetCaption(caption);
-            DescribedItem = item;
-        }
     } else {
         SetTextColor(dc, DarkColour);
         FillRect(dc, &r, MenuBackBrush);
         BrziTavor(0, dc, r.left, r.top, r.right - r.left, r.bottom - r.top, MenuBackColour, MenuBackColour, 1);
-        // Entries may be redrawn in any order: only leaving the described
-        // entry gives the caption back.
-        if (described && (item == DescribedItem || !DescribedItem)) {
-            SetCaption(Title);
-            DescribedItem = 0;
-        }
     }
     if (item->picture) {
         HDC memory = CreateCompatibleDC(dc);
@@ -235,6 +225,21 @@ bool DrawMenuItem(const DRAWITEMSTRUCT* draw) {
     TextOutA(dc, r.left + 24, r.top + 3, item->text, lstrlenA(item->text));
     SelectObject(dc, oldFont);
     return true;
+}
+
+LRESULT OnMenuSelect(HWND, UINT, WPARAM wParam, LPARAM lParam) {
+    UINT flags = HIWORD(wParam);
+    bool closed = flags == 0xFFFF && !lParam;
+    const MenuItem* entry = closed || (flags & (MF_POPUP | MF_SYSMENU)) ? 0 : CommandEntry(LOWORD(wParam));
+    if (!entry) {
+        SetCaption(Title);
+        return 0;
+    }
+    char description[256] = "", caption[400];
+    LoadStringA(AppInstance, entry->commandId, description, sizeof description);
+    snprintf(caption, sizeof caption, kDescriptionFormat, Title, description);
+    SetCaption(caption);
+    return 0;
 }
 
 // --- Toolbar ------------------------------------------------------------------
