@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "app_state.h"
+#include "command_descriptions.h"
 #include "command_ids.h"
 #include "menu_records.h"
 #include "page_view.h"
@@ -32,13 +33,6 @@ void SetCaption(const char* text) {
     char current[400];
     GetWindowTextA(MainWindow, current, sizeof current);
     if (strcmp(current, text) != 0) SetWindowTextA(MainWindow, text);
-}
-
-// The command entry of that id, or 0 (popups, separators, the system menu).
-const MenuItem* CommandEntry(UINT id) {
-    for (int i = 0; i < ItemCount; i++)
-        if (Items[i].kind == kMenuCommand && Items[i].commandId == id) return &Items[i];
-    return 0;
 }
 
 void DeleteIfAny(HGDIOBJ* object) {
@@ -230,13 +224,13 @@ bool DrawMenuItem(const DRAWITEMSTRUCT* draw) {
 LRESULT OnMenuSelect(HWND, UINT, WPARAM wParam, LPARAM lParam) {
     UINT flags = HIWORD(wParam);
     bool closed = flags == 0xFFFF && !lParam;
-    const MenuItem* entry = closed || (flags & (MF_POPUP | MF_SYSMENU)) ? 0 : CommandEntry(LOWORD(wParam));
-    if (!entry) {
+    // Separators, popups and the system menu's entries describe nothing.
+    const char* description = closed || (flags & (MF_POPUP | MF_SYSMENU)) ? "" : CommandDescription(LOWORD(wParam));
+    if (!description[0]) {
         SetCaption(Title);
         return 0;
     }
-    char description[256] = "", caption[400];
-    LoadStringA(AppInstance, entry->commandId, description, sizeof description);
+    char caption[400];
     snprintf(caption, sizeof caption, kDescriptionFormat, Title, description);
     SetCaption(caption);
     return 0;
@@ -293,7 +287,7 @@ LRESULT OnToolbarNotify(HWND, UINT, WPARAM, LPARAM lParam) {
     NMHDR* header = (NMHDR*)lParam;
     if (header->code == TTN_GETDISPINFOA) {
         NMTTDISPINFOA* info = (NMTTDISPINFOA*)lParam;
-        LoadStringA(AppInstance, (UINT)header->idFrom, info->szText, sizeof info->szText);
+        snprintf(info->szText, sizeof info->szText, "%s", CommandDescription((int)header->idFrom));
         info->lpszText = info->szText;
     }
     return 0;
