@@ -111,14 +111,10 @@ LRESULT OnCancel(HWND, int, int, LPARAM) {
 }
 
 const CommandMapEntry kCommands[] = {{CMD_EXTRACT, OnExtract}, {IDCANCEL, OnCancel}};
-const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands, kFallbackNone};
+const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands};
 
-LRESULT OnCommand(HWND page, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kCommandMap, page, wParam, lParam);
-}
-
-const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_COMMAND, OnCommand}, {WM_PAINT, PaintPagePicture}};
-const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone};
+const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_PAINT, PaintPagePicture}};
+const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone, &kCommandMap};
 
 }  // namespace
 

@@ -163,11 +163,6 @@ LRESULT OnBrowseOk(HWND dialog, int, int, LPARAM) {
     return TRUE;
 }
 
-LRESULT CloseBrowser(HWND dialog, int, int, LPARAM) {
-    EndDialog(dialog, 0);
-    return TRUE;
-}
-
 LRESULT OnBrowseNotify(HWND dialog, UINT, WPARAM, LPARAM lParam) {
     HWND list = GetDlgItem(dialog, IDC_BROWSE_LIST);
     if (((NMHDR*)lParam)->hwndFrom == list && OpenItem(list, ProgramList, DoubleClickedItem(lParam)))
@@ -176,16 +171,11 @@ LRESULT OnBrowseNotify(HWND dialog, UINT, WPARAM, LPARAM lParam) {
 }
 
 const CommandMapEntry kBrowseCommands[] = {
-    {IDOK, OnBrowseOk}, {IDCANCEL, CloseBrowser}, {IDC_BROWSE_DRIVES, OnDriveChosen}, {IDC_BROWSE_NAME, OnNameTyped}};
-const CommandMap kBrowseCommandMap = {MAP_SIZE(kBrowseCommands), kBrowseCommands, kFallbackNone};
+    {IDOK, OnBrowseOk}, {IDCANCEL, EndDialogCancel}, {IDC_BROWSE_DRIVES, OnDriveChosen}, {IDC_BROWSE_NAME, OnNameTyped}};
+const CommandMap kBrowseCommandMap = {MAP_SIZE(kBrowseCommands), kBrowseCommands};
 
-LRESULT OnBrowseCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kBrowseCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kBrowseMessages[] = {
-    {WM_INITDIALOG, OnBrowseInit}, {WM_COMMAND, OnBrowseCommand}, {WM_NOTIFY, OnBrowseNotify}};
-const MessageMap kBrowseMap = {MAP_SIZE(kBrowseMessages), kBrowseMessages, kFallbackNone};
+const MessageMapEntry kBrowseMessages[] = {{WM_INITDIALOG, OnBrowseInit}, {WM_NOTIFY, OnBrowseNotify}};
+const MessageMap kBrowseMap = {MAP_SIZE(kBrowseMessages), kBrowseMessages, kFallbackNone, &kBrowseCommandMap};
 
 // --- Start menu --------------------------------------------------------
 
@@ -208,16 +198,13 @@ LRESULT OnStartMenuNotify(HWND dialog, UINT, WPARAM, LPARAM lParam) {
     return 0;
 }
 
-const CommandMapEntry kStartMenuCommands[] = {{IDOK, CloseBrowser}, {IDCANCEL, CloseBrowser}};
-const CommandMap kStartMenuCommandMap = {MAP_SIZE(kStartMenuCommands), kStartMenuCommands, kFallbackNone};
+// The list takes the folder as the user moves through it: OK only closes.
+const CommandMapEntry kStartMenuCommands[] = {{IDOK, EndDialogCancel}, {IDCANCEL, EndDialogCancel}};
+const CommandMap kStartMenuCommandMap = {MAP_SIZE(kStartMenuCommands), kStartMenuCommands};
 
-LRESULT OnStartMenuCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kStartMenuCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kStartMenuMessages[] = {
-    {WM_INITDIALOG, OnStartMenuInit}, {WM_COMMAND, OnStartMenuCommand}, {WM_NOTIFY, OnStartMenuNotify}};
-const MessageMap kStartMenuMap = {MAP_SIZE(kStartMenuMessages), kStartMenuMessages, kFallbackNone};
+const MessageMapEntry kStartMenuMessages[] = {{WM_INITDIALOG, OnStartMenuInit}, {WM_NOTIFY, OnStartMenuNotify}};
+const MessageMap kStartMenuMap = {
+    MAP_SIZE(kStartMenuMessages), kStartMenuMessages, kFallbackNone, &kStartMenuCommandMap};
 
 }  // namespace
 

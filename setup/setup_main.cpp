@@ -115,20 +115,15 @@ LRESULT OnRunWizard(HWND window, int, int, LPARAM) {
 }
 
 const CommandMapEntry kCommands[] = {{CMD_RUN_WIZARD, OnRunWizard}};
-const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands, kFallbackWindow};
-
-LRESULT OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kCommandMap, window, wParam, lParam);
-}
+const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands};
 
 LRESULT OnDestroy(HWND, UINT, WPARAM, LPARAM) {
     PostQuitMessage(0);
     return 0;
 }
 
-const MessageMapEntry kMessages[] = {
-    {WM_CREATE, OnCreate}, {WM_COMMAND, OnCommand}, {WM_PAINT, OnPaint}, {WM_DESTROY, OnDestroy}};
-const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackWindow};
+const MessageMapEntry kMessages[] = {{WM_CREATE, OnCreate}, {WM_PAINT, OnPaint}, {WM_DESTROY, OnDestroy}};
+const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackWindow, &kCommandMap};
 
 LRESULT CALLBACK SetupProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kMessageMap, window, message, wParam, lParam);

@@ -77,15 +77,11 @@ LRESULT OnAgree(HWND page, int, int, LPARAM) {
 }
 
 const CommandMapEntry kAgreementCommands[] = {{IDOK, OnAgree}, {IDCANCEL, CancelSetup}};
-const CommandMap kAgreementCommandMap = {MAP_SIZE(kAgreementCommands), kAgreementCommands, kFallbackNone};
+const CommandMap kAgreementCommandMap = {MAP_SIZE(kAgreementCommands), kAgreementCommands};
 
-LRESULT OnAgreementCommand(HWND page, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kAgreementCommandMap, page, wParam, lParam);
-}
-
-const MessageMapEntry kAgreementMessages[] = {
-    {WM_INITDIALOG, OnAgreementInit}, {WM_COMMAND, OnAgreementCommand}, {WM_PAINT, PaintPagePicture}};
-const MessageMap kAgreementMap = {MAP_SIZE(kAgreementMessages), kAgreementMessages, kFallbackNone};
+const MessageMapEntry kAgreementMessages[] = {{WM_INITDIALOG, OnAgreementInit}, {WM_PAINT, PaintPagePicture}};
+const MessageMap kAgreementMap = {
+    MAP_SIZE(kAgreementMessages), kAgreementMessages, kFallbackNone, &kAgreementCommandMap};
 
 // --- Program folder ----------------------------------------------------
 
@@ -155,15 +151,10 @@ LRESULT OnFolderNext(HWND page, int, int, LPARAM) {
 
 const CommandMapEntry kFolderCommands[] = {
     {IDOK, OnFolderNext}, {IDCANCEL, CancelSetup}, {IDC_FOLDER_BROWSE, OnFolderBrowse}};
-const CommandMap kFolderCommandMap = {MAP_SIZE(kFolderCommands), kFolderCommands, kFallbackNone};
+const CommandMap kFolderCommandMap = {MAP_SIZE(kFolderCommands), kFolderCommands};
 
-LRESULT OnFolderCommand(HWND page, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kFolderCommandMap, page, wParam, lParam);
-}
-
-const MessageMapEntry kFolderMessages[] = {
-    {WM_INITDIALOG, OnFolderInit}, {WM_COMMAND, OnFolderCommand}, {WM_PAINT, PaintPagePicture}};
-const MessageMap kFolderMap = {MAP_SIZE(kFolderMessages), kFolderMessages, kFallbackNone};
+const MessageMapEntry kFolderMessages[] = {{WM_INITDIALOG, OnFolderInit}, {WM_PAINT, PaintPagePicture}};
+const MessageMap kFolderMap = {MAP_SIZE(kFolderMessages), kFolderMessages, kFallbackNone, &kFolderCommandMap};
 
 // --- Shortcuts ---------------------------------------------------------
 // Ends with 0 when everything was made, 1 when the user chose no
@@ -207,15 +198,10 @@ LRESULT OnShortcutCancel(HWND page, int, int, LPARAM) {
 
 const CommandMapEntry kShortcutCommands[] = {
     {IDOK, OnFinish}, {IDCANCEL, OnShortcutCancel}, {IDC_FOLDER_BROWSE, OnShortcutBrowse}};
-const CommandMap kShortcutCommandMap = {MAP_SIZE(kShortcutCommands), kShortcutCommands, kFallbackNone};
+const CommandMap kShortcutCommandMap = {MAP_SIZE(kShortcutCommands), kShortcutCommands};
 
-LRESULT OnShortcutCommand(HWND page, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kShortcutCommandMap, page, wParam, lParam);
-}
-
-const MessageMapEntry kShortcutMessages[] = {
-    {WM_INITDIALOG, OnShortcutInit}, {WM_COMMAND, OnShortcutCommand}, {WM_PAINT, PaintPagePicture}};
-const MessageMap kShortcutMap = {MAP_SIZE(kShortcutMessages), kShortcutMessages, kFallbackNone};
+const MessageMapEntry kShortcutMessages[] = {{WM_INITDIALOG, OnShortcutInit}, {WM_PAINT, PaintPagePicture}};
+const MessageMap kShortcutMap = {MAP_SIZE(kShortcutMessages), kShortcutMessages, kFallbackNone, &kShortcutCommandMap};
 
 }  // namespace
 

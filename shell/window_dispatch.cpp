@@ -7,14 +7,18 @@ static LRESULT Fallback(int kind, HWND window, UINT message, WPARAM wParam, LPAR
 }
 
 LRESULT DispatchMessageMap(const MessageMap& map, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && map.commands) {
+        const CommandMap& commands = *map.commands;
+        int id = LOWORD(wParam);
+        for (int i = 0; i < commands.count; i++)
+            if (commands.entries[i].id == id) return commands.entries[i].handler(window, id, HIWORD(wParam), lParam);
+    }
     for (int i = 0; i < map.count; i++)
         if (map.entries[i].message == message) return map.entries[i].handler(window, message, wParam, lParam);
     return Fallback(map.fallback, window, message, wParam, lParam);
 }
 
-LRESULT DispatchCommandMap(const CommandMap& map, HWND window, WPARAM wParam, LPARAM lParam) {
-    int id = LOWORD(wParam);
-    for (int i = 0; i < map.count; i++)
-        if (map.entries[i].id == id) return map.entries[i].handler(window, id, HIWORD(wParam), lParam);
-    return Fallback(map.fallback, window, WM_COMMAND, wParam, lParam);
+LRESULT EndDialogCancel(HWND dialog, int, int, LPARAM) {
+    EndDialog(dialog, 0);
+    return TRUE;
 }

@@ -1,5 +1,5 @@
-// Every window and dialog procedure of the reader hands its messages to a
-// static MessageMap, and its WM_COMMAND to a static CommandMap.
+// Every window and dialog procedure of the programs hands its messages to a
+// static MessageMap; WM_COMMAND goes on by its id to the map's CommandMap.
 #pragma once
 #include <windows.h>
 
@@ -17,11 +17,6 @@ struct MessageMapEntry {
     UINT message;
     MessageHandler handler;
 };
-struct MessageMap {
-    int count;
-    const MessageMapEntry* entries;
-    int fallback;
-};
 
 struct CommandMapEntry {
     WORD id;
@@ -30,10 +25,20 @@ struct CommandMapEntry {
 struct CommandMap {
     int count;
     const CommandMapEntry* entries;
+};
+
+struct MessageMap {
+    int count;
+    const MessageMapEntry* entries;
     int fallback;
+    // WM_COMMAND by its id; an id it lacks goes to the WM_COMMAND entry, if
+    // any, then to the fallback.
+    const CommandMap* commands = nullptr;
 };
 
 #define MAP_SIZE(entries) ((int)(sizeof(entries) / sizeof((entries)[0])))
 
 LRESULT DispatchMessageMap(const MessageMap& map, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT DispatchCommandMap(const CommandMap& map, HWND window, WPARAM wParam, LPARAM lParam);
+
+// The plain Cancel: ends the dialog with 0.
+LRESULT EndDialogCancel(HWND dialog, int id, int code, LPARAM lParam);

@@ -62,15 +62,10 @@ LRESULT OnClose(HWND window, int, int, LPARAM) {
 }
 
 const CommandMapEntry kMainCommands[] = {{IDM_UNINSTALL, OnUninstall}, {IDCANCEL, OnClose}};
-const CommandMap kMainCommandMap = {MAP_SIZE(kMainCommands), kMainCommands, kFallbackWindow};
+const CommandMap kMainCommandMap = {MAP_SIZE(kMainCommands), kMainCommands};
 
-LRESULT OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kMainCommandMap, window, wParam, lParam);
-}
-
-const MessageMapEntry kMainMessages[] = {
-    {WM_CREATE, OnCreate}, {WM_COMMAND, OnCommand}, {WM_DESTROY, OnDestroy}, {WM_PAINT, OnPaint}};
-const MessageMap kMainMessageMap = {MAP_SIZE(kMainMessages), kMainMessages, kFallbackWindow};
+const MessageMapEntry kMainMessages[] = {{WM_CREATE, OnCreate}, {WM_DESTROY, OnDestroy}, {WM_PAINT, OnPaint}};
+const MessageMap kMainMessageMap = {MAP_SIZE(kMainMessages), kMainMessages, kFallbackWindow, &kMainCommandMap};
 
 LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kMainMessageMap, window, message, wParam, lParam);

@@ -126,14 +126,10 @@ LRESULT OnCancel(HWND, int, int, LPARAM) {
 }
 
 const CommandMapEntry kStatusCommands[] = {{IDM_UINST_WORK, OnWork}, {IDCANCEL, OnCancel}};
-const CommandMap kStatusCommandMap = {MAP_SIZE(kStatusCommands), kStatusCommands, kFallbackNone};
+const CommandMap kStatusCommandMap = {MAP_SIZE(kStatusCommands), kStatusCommands};
 
-LRESULT OnCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kStatusCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kStatusMessages[] = {{WM_INITDIALOG, OnInit}, {WM_COMMAND, OnCommand}};
-const MessageMap kStatusMessageMap = {MAP_SIZE(kStatusMessages), kStatusMessages, kFallbackNone};
+const MessageMapEntry kStatusMessages[] = {{WM_INITDIALOG, OnInit}};
+const MessageMap kStatusMessageMap = {MAP_SIZE(kStatusMessages), kStatusMessages, kFallbackNone, &kStatusCommandMap};
 
 INT_PTR CALLBACK StatusProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kStatusMessageMap, dialog, message, wParam, lParam);

@@ -212,15 +212,11 @@ LRESULT OnDestroy(HWND page, UINT, WPARAM, LPARAM) {
 const CommandMapEntry kCommands[] = {{IDC_ANIM_LIST, OnPrayerChosen}, {IDC_ANIM_RESTART, OnRestart},
                                      {IDC_ANIM_PAUSE, OnPause},       {IDC_ANIM_APPLY_DELAY, OnApplyDelay},
                                      {kLeavePage, OnLeave}};
-const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands, kFallbackNone};
-
-LRESULT OnCommand(HWND page, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kCommandMap, page, wParam, lParam);
-}
+const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands};
 
 const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_DRAWITEM, OnDrawItem}, {WM_TIMER, OnTimer},
-                                     {WM_COMMAND, OnCommand}, {WM_DESTROY, OnDestroy}};
-const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone};
+                                     {WM_DESTROY, OnDestroy}};
+const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone, &kCommandMap};
 
 }  // namespace
 

@@ -111,14 +111,11 @@ LRESULT OnCreateTimetable(HWND page, int, int, LPARAM) {
 
 const CommandMapEntry kOptionsCommands[] = {
     {kLeavePage, OnLeaveOptions}, {IDC_PT_GET_ZONE, OnGetZone}, {IDC_PT_CREATE, OnCreateTimetable}};
-const CommandMap kOptionsCommandMap = {MAP_SIZE(kOptionsCommands), kOptionsCommands, kFallbackNone};
+const CommandMap kOptionsCommandMap = {MAP_SIZE(kOptionsCommands), kOptionsCommands};
 
-LRESULT OnOptionsCommand(HWND page, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kOptionsCommandMap, page, wParam, lParam);
-}
-
-const MessageMapEntry kOptionsMessages[] = {{WM_INITDIALOG, OnOptionsInit}, {WM_COMMAND, OnOptionsCommand}};
-const MessageMap kOptionsMessageMap = {MAP_SIZE(kOptionsMessages), kOptionsMessages, kFallbackNone};
+const MessageMapEntry kOptionsMessages[] = {{WM_INITDIALOG, OnOptionsInit}};
+const MessageMap kOptionsMessageMap = {
+    MAP_SIZE(kOptionsMessages), kOptionsMessages, kFallbackNone, &kOptionsCommandMap};
 
 // --- The timetable as written ------------------------------------------------
 

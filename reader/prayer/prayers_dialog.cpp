@@ -80,21 +80,12 @@ LRESULT OnShowTimetable(HWND, UINT, WPARAM, LPARAM) {
     return 0;
 }
 
-LRESULT OnCancel(HWND dialog, int, int, LPARAM) {
-    EndDialog(dialog, 1);
-    return TRUE;
-}
-
-const CommandMapEntry kCommands[] = {{IDCANCEL, OnCancel}};
-const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands, kFallbackNone};
-
-LRESULT OnCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kCommandMap, dialog, wParam, lParam);
-}
+const CommandMapEntry kCommands[] = {{IDCANCEL, EndDialogCancel}};
+const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands};
 
 const MessageMapEntry kMessages[] = {
-    {WM_COMMAND, OnCommand}, {WM_INITDIALOG, OnInit}, {WM_NOTIFY, OnNotify}, {kShowTimetablePage, OnShowTimetable}};
-const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone};
+    {WM_INITDIALOG, OnInit}, {WM_NOTIFY, OnNotify}, {kShowTimetablePage, OnShowTimetable}};
+const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone, &kCommandMap};
 
 INT_PTR CALLBACK PrayersProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kMessageMap, dialog, message, wParam, lParam);

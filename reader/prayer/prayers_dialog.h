@@ -1,4 +1,4 @@
-// The prayers dialog (command 50303): four tab pages, the calculation
+// The prayers dialog (kCommandPrayers): four tab pages, the calculation
 // options that write a month's timetable, the timetable itself, the
 // Hijri / Gregorian calendar and the praying animation.
 #pragma once

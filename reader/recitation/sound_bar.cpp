@@ -7,6 +7,7 @@
 #include "app_state.h"
 #include "audora.h"
 #include "chapter_names.h"
+#include "command_ids.h"
 #include "settings.h"
 #include "sound_list.h"
 #include "sound_lists_dialog.h"
@@ -113,19 +114,15 @@ const CommandMapEntry kBarCommands[] = {
     {kChapterList, OnChapterList}, {kPlay, OnPlay},       {kPause, OnPause},
     {kEndMode, OnEndMode},         {kOption, OnOption},   {kTurnOff, OnTurnOff},
 };
-const CommandMap kBarCommandMap = {MAP_SIZE(kBarCommands), kBarCommands, kFallbackWindow};
+const CommandMap kBarCommandMap = {MAP_SIZE(kBarCommands), kBarCommands};
 
 // --- Messages ------------------------------------------------------------------
-
-LRESULT OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kBarCommandMap, window, wParam, lParam);
-}
 
 LRESULT OnCreate(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
 LRESULT OnClose(HWND window, UINT, WPARAM, LPARAM) {
     Settings.SoundBarShown = 0;
-    CheckMenuItem(GetMenu(MainWindow), 50201, MF_UNCHECKED);
+    CheckMenuItem(GetMenu(MainWindow), kCommandSoundBar, MF_UNCHECKED);
     SendMessageA(window, WM_COMMAND, kTurnOff, 0);
     ShowWindow(window, SW_HIDE);
     return 0;
@@ -162,10 +159,10 @@ LRESULT OnFileEnd(HWND, UINT, WPARAM, LPARAM) {
 }
 
 const MessageMapEntry kBarMessages[] = {
-    {WM_COMMAND, OnCommand}, {WM_CREATE, OnCreate}, {WM_CLOSE, OnClose},
+    {WM_CREATE, OnCreate}, {WM_CLOSE, OnClose},
     {WM_MP3_POSITION, OnPosition}, {WM_MP3_END, OnFileEnd},
 };
-const MessageMap kBarMessageMap = {MAP_SIZE(kBarMessages), kBarMessages, kFallbackWindow};
+const MessageMap kBarMessageMap = {MAP_SIZE(kBarMessages), kBarMessages, kFallbackWindow, &kBarCommandMap};
 
 LRESULT CALLBACK SoundBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kBarMessageMap, window, message, wParam, lParam);
@@ -280,7 +277,8 @@ void SelectChapter(int chapter, int code) {
 
 LRESULT OnSoundCommand(HWND, int id, int, LPARAM) {
     static const struct { int command, bar; } kForward[] = {
-        {50500, kPlay}, {50501, kPause}, {50502, kEndMode}, {50503, kTurnOff}, {50504, kOption}};
+        {kCommandPlay, kPlay},          {kCommandPause, kPause},         {kCommandContinue, kEndMode},
+        {kCommandSoundOff, kTurnOff},   {kCommandSoundLists, kOption}};
     for (auto& f : kForward)
         if (f.command == id && SoundBar) SendMessageA(SoundBar, WM_COMMAND, f.bar, 0);
     return 0;
@@ -288,7 +286,7 @@ LRESULT OnSoundCommand(HWND, int id, int, LPARAM) {
 
 LRESULT OnSoundBarToggle(HWND window, int, int, LPARAM) {
     Settings.SoundBarShown = !Settings.SoundBarShown;
-    CheckMenuItem(GetMenu(window), 50201, Settings.SoundBarShown ? MF_CHECKED : MF_UNCHECKED);
+    CheckMenuItem(GetMenu(window), kCommandSoundBar, Settings.SoundBarShown ? MF_CHECKED : MF_UNCHECKED);
     if (SoundBar) ShowWindow(SoundBar, Settings.SoundBarShown ? SW_SHOW : SW_HIDE);
     return 0;
 }

@@ -17,6 +17,7 @@ void CreateSoundBar(HWND mainWindow);
 void FillChapterList(void);
 void SelectChapter(int chapter, int code);
 
-// Main window commands 50500-50504 (sent on to the bar) and 50201.
+// The main window's sound commands, kCommandPlay ... kCommandSoundLists
+// (sent on to the bar), and kCommandSoundBar.
 LRESULT OnSoundCommand(HWND window, int id, int code, LPARAM lParam);
 LRESULT OnSoundBarToggle(HWND window, int id, int code, LPARAM lParam);

@@ -114,20 +114,12 @@ LRESULT OnRemove(HWND dialog, int, int, LPARAM) {
     return TRUE;
 }
 
-LRESULT OnSuraExit(HWND dialog, int, int, LPARAM) {
-    EndDialog(dialog, 0);
-    return TRUE;
-}
+// Button 9, the help button elsewhere, is this dialog's "Exit".
+const CommandMapEntry kSuraCommands[] = {{IDOK, OnAdd}, {IDCANCEL, OnRemove}, {IDC_HELP_BUTTON, EndDialogCancel}};
+const CommandMap kSuraCommandMap = {MAP_SIZE(kSuraCommands), kSuraCommands};
 
-const CommandMapEntry kSuraCommands[] = {{IDOK, OnAdd}, {IDCANCEL, OnRemove}, {IDC_HELP_BUTTON, OnSuraExit}};
-const CommandMap kSuraCommandMap = {MAP_SIZE(kSuraCommands), kSuraCommands, kFallbackNone};
-
-LRESULT OnSuraCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kSuraCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kSuraMessages[] = {{WM_INITDIALOG, OnSuraInit}, {WM_COMMAND, OnSuraCommand}};
-const MessageMap kSuraMessageMap = {MAP_SIZE(kSuraMessages), kSuraMessages, kFallbackNone};
+const MessageMapEntry kSuraMessages[] = {{WM_INITDIALOG, OnSuraInit}};
+const MessageMap kSuraMessageMap = {MAP_SIZE(kSuraMessages), kSuraMessages, kFallbackNone, &kSuraCommandMap};
 
 INT_PTR CALLBACK SuraProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kSuraMessageMap, dialog, message, wParam, lParam);
@@ -156,20 +148,11 @@ LRESULT OnNameOk(HWND dialog, int, int, LPARAM) {
     return TRUE;
 }
 
-LRESULT OnNameCancel(HWND dialog, int, int, LPARAM) {
-    EndDialog(dialog, 0);
-    return TRUE;
-}
+const CommandMapEntry kNameCommands[] = {{IDOK, OnNameOk}, {IDCANCEL, EndDialogCancel}};
+const CommandMap kNameCommandMap = {MAP_SIZE(kNameCommands), kNameCommands};
 
-const CommandMapEntry kNameCommands[] = {{IDOK, OnNameOk}, {IDCANCEL, OnNameCancel}};
-const CommandMap kNameCommandMap = {MAP_SIZE(kNameCommands), kNameCommands, kFallbackNone};
-
-LRESULT OnNameCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kNameCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kNameMessages[] = {{WM_INITDIALOG, OnNameInit}, {WM_COMMAND, OnNameCommand}};
-const MessageMap kNameMessageMap = {MAP_SIZE(kNameMessages), kNameMessages, kFallbackNone};
+const MessageMapEntry kNameMessages[] = {{WM_INITDIALOG, OnNameInit}};
+const MessageMap kNameMessageMap = {MAP_SIZE(kNameMessages), kNameMessages, kFallbackNone, &kNameCommandMap};
 
 INT_PTR CALLBACK NameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kNameMessageMap, dialog, message, wParam, lParam);
@@ -271,14 +254,10 @@ const CommandMapEntry kCommands[] = {
     {IDOK, OnSave},           {IDCANCEL, OnCancel},          {IDC_HELP_BUTTON, OnHelp},
     {IDC_LOAD_LIST, OnLoadList}, {IDC_SAVE_LIST_AS, OnSaveAs}, {IDC_DOWNLOAD_MP3, OnDownload},
 };
-const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands, kFallbackNone};
+const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands};
 
-LRESULT OnCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_COMMAND, OnCommand}, {WM_NOTIFY, OnNotify}};
-const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone};
+const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_NOTIFY, OnNotify}};
+const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone, &kCommandMap};
 
 INT_PTR CALLBACK SoundListsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kMessageMap, dialog, message, wParam, lParam);

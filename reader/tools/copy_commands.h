@@ -1,6 +1,6 @@
-// The copy commands (50100-50104: a page, the spread, the chapter or the
-// underlined lines onto the clipboard) and saving a translation as a text
-// file (50105).
+// The copy commands (kCommandCopyLeftPage ... kCommandCopyUnderlined: a
+// page, the spread, the chapter or the underlined lines onto the clipboard)
+// and saving a translation as a text file (kCommandCopyQuranToFile).
 #pragma once
 #include <windows.h>
 

@@ -151,14 +151,10 @@ LRESULT OnCancel(HWND dialog, int, int, LPARAM) {
 
 const CommandMapEntry kCommands[] = {
     {IDOK, OnOk}, {IDCANCEL, OnCancel}, {IDC_FOLDER_CREATE, OnCreateFolder}, {IDC_FOLDER_DRIVES, OnDrive}};
-const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands, kFallbackNone};
+const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands};
 
-LRESULT OnCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_COMMAND, OnCommand}, {WM_NOTIFY, OnNotify}};
-const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone};
+const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_NOTIFY, OnNotify}};
+const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone, &kCommandMap};
 
 INT_PTR CALLBACK BrowseProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kMessageMap, dialog, message, wParam, lParam);

@@ -1,4 +1,4 @@
-// The font and colours dialog (command 50300): the three text colours, the
+// The font and colours dialog (kCommandFont): the three text colours, the
 // default font's options and size, and a font of the system's.
 #pragma once
 #include <windows.h>

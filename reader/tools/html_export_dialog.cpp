@@ -198,11 +198,6 @@ LRESULT OnCreate(HWND dialog, int, int, LPARAM) {
     return TRUE;
 }
 
-LRESULT OnCancel(HWND dialog, int, int, LPARAM) {
-    EndDialog(dialog, 0);
-    return TRUE;
-}
-
 LRESULT OnHelp(HWND, int, int, LPARAM) {
     ShowHelp(1015);
     return TRUE;
@@ -210,7 +205,7 @@ LRESULT OnHelp(HWND, int, int, LPARAM) {
 
 const CommandMapEntry kCommands[] = {
     {IDOK, OnCreate},
-    {IDCANCEL, OnCancel},
+    {IDCANCEL, EndDialogCancel},
     {IDC_HELP_BUTTON, OnHelp},
     {IDC_HTML_BROWSE, OnBrowse},
     {IDC_HTML_PICK_IMAGE, OnPickImage},
@@ -221,14 +216,10 @@ const CommandMapEntry kCommands[] = {
     {IDC_HTML_BORDER_OUT_COLOUR, OnColour},
     {IDC_HTML_BORDER_IN_COLOUR, OnColour},
 };
-const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands, kFallbackNone};
+const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands};
 
-LRESULT OnCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_COMMAND, OnCommand}, {WM_DRAWITEM, OnDrawItem}};
-const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone};
+const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_DRAWITEM, OnDrawItem}};
+const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone, &kCommandMap};
 
 INT_PTR CALLBACK HtmlProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kMessageMap, dialog, message, wParam, lParam);

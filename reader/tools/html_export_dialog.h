@@ -1,4 +1,4 @@
-// The HTML export dialog (command 50403): the first translation written as
+// The HTML export dialog (kCommandHtmlPages): the first translation written as
 // an index page and 114 chapter pages in a chosen folder.
 #pragma once
 #include <windows.h>

@@ -221,11 +221,6 @@ LRESULT OnOk(HWND dialog, int, int, LPARAM) {
     return TRUE;
 }
 
-LRESULT OnCancel(HWND dialog, int, int, LPARAM) {
-    EndDialog(dialog, 0);
-    return TRUE;
-}
-
 LRESULT OnHelp(HWND, int, int, LPARAM) {
     ShowHelp(1011);
     return TRUE;
@@ -233,7 +228,7 @@ LRESULT OnHelp(HWND, int, int, LPARAM) {
 
 const CommandMapEntry kCommands[] = {
     {IDOK, OnOk},
-    {IDCANCEL, OnCancel},
+    {IDCANCEL, EndDialogCancel},
     {IDC_HELP_BUTTON, OnHelp},
     {IDC_NEWPAGE_LOAD, OnLoadPicture},
     {IDC_NEWPAGE_NORMAL, OnMode},
@@ -244,14 +239,10 @@ const CommandMapEntry kCommands[] = {
     {IDC_NEWPAGE_FREE_EDITOR, OnEditorPage},
     {IDC_NEWPAGE_SHAREWARE_EDITOR, OnEditorPage},
 };
-const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands, kFallbackNone};
+const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands};
 
-LRESULT OnCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_COMMAND, OnCommand}, {WM_DRAWITEM, OnDrawItem}};
-const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone};
+const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_DRAWITEM, OnDrawItem}};
+const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone, &kCommandMap};
 
 INT_PTR CALLBACK PageImageProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kMessageMap, dialog, message, wParam, lParam);

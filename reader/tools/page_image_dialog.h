@@ -1,5 +1,5 @@
-// The page-image dialog (command 50302): the picture of the pages and of the
-// closed book, and a colour treatment for each, with a live preview.
+// The page-image dialog (kCommandPageImage): the picture of the pages and of
+// the closed book, and a colour treatment for each, with a live preview.
 #pragma once
 #include <windows.h>
 

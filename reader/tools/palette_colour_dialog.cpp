@@ -197,17 +197,13 @@ const CommandMapEntry kCommands[] = {
     {IDC_PALETTE_SEARCH, OnTarget},
     {IDC_PALETTE_24_BIT, OnTrueColour},
 };
-const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands, kFallbackNone};
-
-LRESULT OnCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kCommandMap, dialog, wParam, lParam);
-}
+const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands};
 
 const MessageMapEntry kMessages[] = {
-    {WM_COMMAND, OnCommand}, {WM_INITDIALOG, OnInit}, {WM_PAINT, OnPaint},
+    {WM_INITDIALOG, OnInit}, {WM_PAINT, OnPaint},
     {WM_LBUTTONUP, OnPick},  {WM_MOUSEMOVE, OnMouseMove},
 };
-const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone};
+const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone, &kCommandMap};
 
 INT_PTR CALLBACK PaletteColourProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kMessageMap, dialog, message, wParam, lParam);

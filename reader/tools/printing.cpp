@@ -366,11 +366,6 @@ LRESULT OnSetupOk(HWND dialog, int, int, LPARAM) {
     return TRUE;
 }
 
-LRESULT OnSetupClose(HWND dialog, int, int, LPARAM) {
-    EndDialog(dialog, 0);
-    return TRUE;
-}
-
 LRESULT OnSetupHelp(HWND, int, int, LPARAM) {
     ShowHelp(1005);
     return TRUE;
@@ -403,7 +398,7 @@ LRESULT OnSetupDrawItem(HWND, UINT, WPARAM wParam, LPARAM lParam) {
 
 const CommandMapEntry kSetupCommands[] = {
     {IDOK, OnSetupOk},
-    {IDCANCEL, OnSetupClose},
+    {IDCANCEL, EndDialogCancel},
     {IDC_HELP_BUTTON, OnSetupHelp},
     {IDC_SETUP_COMPUTE, OnSetupButton},
     {IDC_SETUP_FIT, OnSetupButton},
@@ -427,15 +422,10 @@ const CommandMapEntry kSetupCommands[] = {
     {IDC_SETUP_RIGHT, OnMarginEdit},
     {IDC_SETUP_BOTTOM, OnMarginEdit},
 };
-const CommandMap kSetupCommandMap = {MAP_SIZE(kSetupCommands), kSetupCommands, kFallbackNone};
+const CommandMap kSetupCommandMap = {MAP_SIZE(kSetupCommands), kSetupCommands};
 
-LRESULT OnSetupCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kSetupCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kSetupMessages[] = {
-    {WM_INITDIALOG, OnSetupInit}, {WM_COMMAND, OnSetupCommand}, {WM_DRAWITEM, OnSetupDrawItem}};
-const MessageMap kSetupMessageMap = {MAP_SIZE(kSetupMessages), kSetupMessages, kFallbackNone};
+const MessageMapEntry kSetupMessages[] = {{WM_INITDIALOG, OnSetupInit}, {WM_DRAWITEM, OnSetupDrawItem}};
+const MessageMap kSetupMessageMap = {MAP_SIZE(kSetupMessages), kSetupMessages, kFallbackNone, &kSetupCommandMap};
 
 INT_PTR CALLBACK SetupProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kSetupMessageMap, dialog, message, wParam, lParam);

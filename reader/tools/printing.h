@@ -1,5 +1,5 @@
-// Printing (commands 50005 and 50006): the page setup dialog with its
-// preview, and the print job with its abort dialog.
+// Printing (kCommandPrintSetup and kCommandPrint): the page setup dialog
+// with its preview, and the print job with its abort dialog.
 #pragma once
 #include <windows.h>
 

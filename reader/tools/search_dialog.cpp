@@ -276,11 +276,7 @@ const CommandMapEntry kCommands[] = {
     {IDC_MATCH_SMART, OnHitButton},    {IDOK, OnFind},                        {IDCANCEL, OnExit},
     {IDC_HELP_BUTTON, OnHelp},
 };
-const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands, kFallbackNone};
-
-LRESULT OnCommandMessage(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kCommandMap, dialog, wParam, lParam);
-}
+const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands};
 
 // However the dialog ends (also by its frame), the main window stops moving it.
 LRESULT OnDestroy(HWND, UINT, WPARAM, LPARAM) {
@@ -288,9 +284,8 @@ LRESULT OnDestroy(HWND, UINT, WPARAM, LPARAM) {
     return 0;
 }
 
-const MessageMapEntry kMessages[] = {
-    {WM_INITDIALOG, OnInit}, {WM_COMMAND, OnCommandMessage}, {WM_DESTROY, OnDestroy}};
-const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone};
+const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_DESTROY, OnDestroy}};
+const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone, &kCommandMap};
 
 INT_PTR CALLBACK SearchProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kMessageMap, dialog, message, wParam, lParam);

@@ -1,4 +1,4 @@
-// The search dialog (command 50301): finding display lines by the three
+// The search dialog (kCommandSearch): finding display lines by the three
 // match switches, stepping through the hits, each shown once in the search
 // colour on its spread, and underlining hit lines.
 #pragma once

@@ -6,6 +6,7 @@
 
 #include "app_state.h"
 #include "book_text.h"
+#include "command_ids.h"
 #include "error_box.h"
 #include "file_dialog.h"
 #include "menu_bar.h"
@@ -20,7 +21,7 @@ bool UnderlinesChanged;
 
 namespace {
 
-enum { kUnderlineCursorCommand = 50410, kSaveCommand = 50001, kFileNameSize = 256 };
+enum { kFileNameSize = 256 };
 const char kFilter[] = "SavingFile(*.sav)\0\0";
 const char kStartPattern[] = "*.sav";
 
@@ -55,7 +56,8 @@ void SaveWithDialog(HWND window) {
 }
 
 void Save(HWND window, int command) {
-    if (command == kSaveCommand && Settings.SaveUnderlinesSilently && KnownFileName() && WriteMarks(FileName)) {
+    if (command == kCommandSaveUnderlines && Settings.SaveUnderlinesSilently && KnownFileName() &&
+        WriteMarks(FileName)) {
         UnderlinesChanged = false;
         ErrorBox(window, kErrorUnderlinesSaved, FileName, kGoOn);
         return;
@@ -79,8 +81,8 @@ void ToggleUnderline(int line) {
 
 LRESULT OnUnderlineCursorCommand(HWND window, int, int, LPARAM) {
     UnderlineCursorMode = !UnderlineCursorMode;
-    if (Toolbar) SendMessageA(Toolbar, TB_CHECKBUTTON, kUnderlineCursorCommand, MAKELPARAM(UnderlineCursorMode, 0));
-    CheckMenuItem(GetMenu(window), kUnderlineCursorCommand, UnderlineCursorMode ? MF_CHECKED : MF_UNCHECKED);
+    if (Toolbar) SendMessageA(Toolbar, TB_CHECKBUTTON, kCommandUnderlineCursor, MAKELPARAM(UnderlineCursorMode, 0));
+    CheckMenuItem(GetMenu(window), kCommandUnderlineCursor, UnderlineCursorMode ? MF_CHECKED : MF_UNCHECKED);
     return 0;
 }
 
@@ -113,7 +115,7 @@ bool AskToSaveUnderlines(void) {
                              MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL) return false;
     FileName[0] = 0;
-    if (answer == IDYES) Save(MainWindow, kSaveCommand);
+    if (answer == IDYES) Save(MainWindow, kCommandSaveUnderlines);
     return true;
 }
 

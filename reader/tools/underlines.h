@@ -7,12 +7,12 @@
 extern bool UnderlineCursorMode;
 extern bool UnderlinesChanged;
 
-// Command 50410: the underline cursor on or off (toolbar button and menu).
+// kCommandUnderlineCursor: the underline cursor on or off (toolbar button and menu).
 LRESULT OnUnderlineCursorCommand(HWND window, int id, int code, LPARAM lParam);
-// Command 50000: open an underline file.
+// kCommandOpenUnderlines: open an underline file.
 LRESULT OnOpenUnderlinesCommand(HWND window, int id, int code, LPARAM lParam);
-// Commands 50001 (save, without a dialog when the options say so) and
-// 50002 (save under a new name).
+// kCommandSaveUnderlines (save, without a dialog when the options say so)
+// and kCommandSaveUnderlinesAs (save under a new name).
 LRESULT OnSaveUnderlinesCommand(HWND window, int id, int code, LPARAM lParam);
 
 // Asks whether unsaved underlines should be saved first. False when the

@@ -98,15 +98,10 @@ LRESULT OnHelp(HWND, int, int, LPARAM) {
 }
 
 const CommandMapEntry kCommands[] = {{IDOK, OnOk}, {IDCANCEL, OnCancel}, {IDC_HELP_BUTTON, OnHelp}};
-const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands, kFallbackNone};
+const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands};
 
-LRESULT OnCommandMessage(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kMessages[] = {
-    {WM_INITDIALOG, OnInit}, {WM_COMMAND, OnCommandMessage}, {WM_NOTIFY, OnNotify}};
-const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone};
+const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_NOTIFY, OnNotify}};
+const MessageMap kMessageMap = {MAP_SIZE(kMessages), kMessages, kFallbackNone, &kCommandMap};
 
 INT_PTR CALLBACK UnderlinesProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kMessageMap, dialog, message, wParam, lParam);

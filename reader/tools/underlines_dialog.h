@@ -1,5 +1,5 @@
-// "Jump to underline" (command 50402): the pages that hold underlined lines,
-// one row each, and a jump to the chosen one.
+// "Jump to underline" (kCommandJumpToUnderline): the pages that hold
+// underlined lines, one row each, and a jump to the chosen one.
 #pragma once
 #include <windows.h>
 

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "command_ids.h"
+
 namespace {
 
 const MenuRecord Separator = {kMenuSeparator, 0, 0, 0};
@@ -22,63 +24,63 @@ int StartsText(uint8_t c) { return c >= 0x20; }
 
 const MenuRecord kMenuRecords[kShippedMenuRecords] = {
     {kMenuPopup, 0, 1003, "File"},
-    {kMenuCommand, 50000, 1000, "Open underlines"},
-    {kMenuCommand, 50001, 1051, "Save underlines"},
-    {kMenuCommand, 50002, 1051, "SaveAs underlines"},
+    {kMenuCommand, kCommandOpenUnderlines, 1000, "Open underlines"},
+    {kMenuCommand, kCommandSaveUnderlines, 1051, "Save underlines"},
+    {kMenuCommand, kCommandSaveUnderlinesAs, 1051, "SaveAs underlines"},
     Separator,
-    {kMenuCommand, 50003, 1033, "Options"},
-    {kMenuCommand, 50004, 1038, "Translations"},
+    {kMenuCommand, kCommandOptions, 1033, "Options"},
+    {kMenuCommand, kCommandTranslations, 1038, "Translations"},
     Separator,
-    {kMenuCommand, 50005, 1007, "Print Setup"},
-    {kMenuCommand, 50006, 1001, "Print"},
+    {kMenuCommand, kCommandPrintSetup, 1007, "Print Setup"},
+    {kMenuCommand, kCommandPrint, 1001, "Print"},
     Separator,
-    {kMenuCommand, 50007, 1029, "Exit"},
+    {kMenuCommand, kCommandExit, 1029, "Exit"},
 
     {kMenuPopup, 1, 1025, "Edit"},
-    {kMenuCommand, 50101, 1024, "Copy right page"},
-    {kMenuCommand, 50100, 1024, "Copy left page"},
-    {kMenuCommand, 50102, 1024, "Copy both page"},
-    {kMenuCommand, 50103, 1024, "Copy chapter"},
+    {kMenuCommand, kCommandCopyRightPage, 1024, "Copy right page"},
+    {kMenuCommand, kCommandCopyLeftPage, 1024, "Copy left page"},
+    {kMenuCommand, kCommandCopySpread, 1024, "Copy both page"},
+    {kMenuCommand, kCommandCopyChapter, 1024, "Copy chapter"},
     Separator,
-    {kMenuCommand, 50104, 1024, "Copy Underlined text"},
+    {kMenuCommand, kCommandCopyUnderlined, 1024, "Copy Underlined text"},
     Separator,
-    {kMenuCommand, 50105, 1022, "Copy Qur'an (on a file) "},
+    {kMenuCommand, kCommandCopyQuranToFile, 1022, "Copy Qur'an (on a file) "},
 
     {kMenuPopup, 2, 1005, "View"},
-    {kMenuCommand, 50200, 1006, "Tool bar"},
-    {kMenuCommand, 50201, 1006, "Sound bar"},
+    {kMenuCommand, kCommandToolbar, 1006, "Tool bar"},
+    {kMenuCommand, kCommandSoundBar, 1006, "Sound bar"},
     Separator,
-    {kMenuCommand, 50202, 1039, "The names of Allah (SWT)"},
+    {kMenuCommand, kCommandNamesOfAllah, 1039, "The names of Allah (SWT)"},
 
     {kMenuPopup, 3, 1035, "Qu'ran"},
-    {kMenuCommand, 50400, 1026, "Jump to page"},
-    {kMenuCommand, 50401, 1031, "Jump to chapter"},
-    {kMenuCommand, 50402, 1030, "Jump to underline"},
+    {kMenuCommand, kCommandJumpToPage, 1026, "Jump to page"},
+    {kMenuCommand, kCommandJumpToChapter, 1031, "Jump to chapter"},
+    {kMenuCommand, kCommandJumpToUnderline, 1030, "Jump to underline"},
     Separator,
-    {kMenuCommand, 50403, 1035, "Create The Qu'ran HTML pages"},
+    {kMenuCommand, kCommandHtmlPages, 1035, "Create The Qu'ran HTML pages"},
 
     {kMenuPopup, 4, 1060, "Sound"},
-    {kMenuCommand, 50500, 1021, "Play"},
-    {kMenuCommand, 50501, 1021, "Pause"},
-    {kMenuCommand, 50502, 1021, "Continue"},
-    {kMenuCommand, 50503, 1004, "Turn off"},
-    {kMenuCommand, 50504, 1021, "Options / Select"},
+    {kMenuCommand, kCommandPlay, 1021, "Play"},
+    {kMenuCommand, kCommandPause, 1021, "Pause"},
+    {kMenuCommand, kCommandContinue, 1021, "Continue"},
+    {kMenuCommand, kCommandSoundOff, 1004, "Turn off"},
+    {kMenuCommand, kCommandSoundLists, 1021, "Options / Select"},
 
     {kMenuPopup, 5, 1037, "Tools"},
-    {kMenuCommand, 50300, 1050, "Font"},
-    {kMenuCommand, 50301, 1032, "Search"},
-    {kMenuCommand, 50302, 1020, "Page image"},
+    {kMenuCommand, kCommandFont, 1050, "Font"},
+    {kMenuCommand, kCommandSearch, 1032, "Search"},
+    {kMenuCommand, kCommandPageImage, 1020, "Page image"},
     Separator,
-    {kMenuCommand, 50303, 1065, "Islamic Prayers"},
+    {kMenuCommand, kCommandPrayers, 1065, "Islamic Prayers"},
 
     {kMenuPopup, 6, 1002, "Window"},
-    {kMenuCommand, 50600, 1002, "Normal"},
-    {kMenuCommand, 50601, 1002, "Full screen"},
+    {kMenuCommand, kCommandNormalView, 1002, "Normal"},
+    {kMenuCommand, kCommandFullScreen, 1002, "Full screen"},
 
     {kMenuPopup, 7, 1010, "Help"},
-    {kMenuCommand, 50701, 1010, "Help Topics"},
+    {kMenuCommand, kCommandHelpTopics, 1010, "Help Topics"},
     Separator,
-    {kMenuCommand, 50700, 1061, "About"},
+    {kMenuCommand, kCommandAbout, 1061, "About"},
 
     {kMenuEnd, 0, 0, 0},
 };

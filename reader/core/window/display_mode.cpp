@@ -1,10 +1,10 @@
 #include "display_mode.h"
 
 #include "app_state.h"
+#include "command_ids.h"
 #include "settings.h"
 
 enum { kLayoutWidth = 800, kLayoutHeight = 600, kWindowWidth = 808, kWindowHeight = 608, kFullScreenTop = -17 };
-enum { kCommandNormalView = 50600, kCommandFullScreen = 50601, kCommandToggleView = 50602 };
 
 namespace {
 bool ChangeResolution(int width, int height) {

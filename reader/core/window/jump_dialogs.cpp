@@ -55,20 +55,11 @@ LRESULT OnGo(HWND dialog, int, int, LPARAM) {
     return TRUE;
 }
 
-LRESULT OnGoCancel(HWND dialog, int, int, LPARAM) {
-    EndDialog(dialog, 0);
-    return TRUE;
-}
+const CommandMapEntry kGoCommands[] = {{IDOK, OnGo}, {IDCANCEL, EndDialogCancel}};
+const CommandMap kGoCommandMap = {MAP_SIZE(kGoCommands), kGoCommands};
 
-const CommandMapEntry kGoCommands[] = {{IDOK, OnGo}, {IDCANCEL, OnGoCancel}};
-const CommandMap kGoCommandMap = {MAP_SIZE(kGoCommands), kGoCommands, kFallbackNone};
-
-LRESULT OnGoCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kGoCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kGoMessages[] = {{WM_INITDIALOG, OnGoInit}, {WM_COMMAND, OnGoCommand}};
-const MessageMap kGoMessageMap = {MAP_SIZE(kGoMessages), kGoMessages, kFallbackNone};
+const MessageMapEntry kGoMessages[] = {{WM_INITDIALOG, OnGoInit}};
+const MessageMap kGoMessageMap = {MAP_SIZE(kGoMessages), kGoMessages, kFallbackNone, &kGoCommandMap};
 
 INT_PTR CALLBACK GoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kGoMessageMap, dialog, message, wParam, lParam);
@@ -142,15 +133,11 @@ LRESULT OnChapterHelp(HWND, int, int, LPARAM) {
 
 const CommandMapEntry kChapterCommands[] = {
     {IDOK, OnChapterOk}, {IDCANCEL, OnChapterCancel}, {IDC_HELP_BUTTON, OnChapterHelp}};
-const CommandMap kChapterCommandMap = {MAP_SIZE(kChapterCommands), kChapterCommands, kFallbackNone};
+const CommandMap kChapterCommandMap = {MAP_SIZE(kChapterCommands), kChapterCommands};
 
-LRESULT OnChaptersCommandMessage(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kChapterCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kChapterMessages[] = {
-    {WM_COMMAND, OnChaptersCommandMessage}, {WM_INITDIALOG, OnChaptersInit}, {WM_NOTIFY, OnChaptersNotify}};
-const MessageMap kChapterMessageMap = {MAP_SIZE(kChapterMessages), kChapterMessages, kFallbackNone};
+const MessageMapEntry kChapterMessages[] = {{WM_INITDIALOG, OnChaptersInit}, {WM_NOTIFY, OnChaptersNotify}};
+const MessageMap kChapterMessageMap = {
+    MAP_SIZE(kChapterMessages), kChapterMessages, kFallbackNone, &kChapterCommandMap};
 
 INT_PTR CALLBACK ChaptersProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kChapterMessageMap, dialog, message, wParam, lParam);

@@ -1,4 +1,5 @@
-// "Jump to page" (command 50400) and the chapters list (command 50401).
+// "Jump to page" (kCommandJumpToPage) and the chapters list
+// (kCommandJumpToChapter).
 #pragma once
 #include <windows.h>
 

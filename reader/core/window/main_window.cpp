@@ -12,6 +12,7 @@
 #include "app_state.h"
 #include "loading_screen.h"
 #include "book_text.h"
+#include "command_ids.h"
 #include "copy_commands.h"
 #include "cues.h"
 #include "dialog_class.h"
@@ -202,15 +203,13 @@ LRESULT OnCreate(HWND window, UINT, WPARAM, LPARAM) {
     RemoveLoadingScreen(LoadingScreen);
     LoadingScreen = 0;
     HMENU menu = GetMenu(window);
-    CheckMenuItem(menu, 50600, MF_CHECKED);
-    CheckMenuItem(menu, 50201, Settings.SoundBarShown ? MF_CHECKED : MF_UNCHECKED);
-    CheckMenuItem(menu, 50200, ToolbarShown ? MF_CHECKED : MF_UNCHECKED);
+    CheckMenuItem(menu, kCommandNormalView, MF_CHECKED);
+    CheckMenuItem(menu, kCommandSoundBar, Settings.SoundBarShown ? MF_CHECKED : MF_UNCHECKED);
+    CheckMenuItem(menu, kCommandToolbar, ToolbarShown ? MF_CHECKED : MF_UNCHECKED);
     POINT at = NormalWindowPosition();
     SetWindowPos(window, 0, at.x, at.y, kWindowWidth, kWindowHeight, SWP_NOZORDER | SWP_SHOWWINDOW);
     return 0;
 }
-
-LRESULT OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam);
 
 LRESULT OnSize(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Toolbar) SendMessageA(Toolbar, message, wParam, lParam);
@@ -269,7 +268,6 @@ LRESULT OnSysColourChange(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 const MessageMapEntry kMainMessages[] = {
     {WM_CREATE, OnCreate},
-    {WM_COMMAND, OnCommand},
     {WM_SIZE, OnSize},
     {WM_CLOSE, OnClose},
     {WM_NOTIFY, OnToolbarNotify},
@@ -282,11 +280,11 @@ const MessageMapEntry kMainMessages[] = {
     {WM_PAINT, OnPaint},
     {WM_DRAWITEM, OnDrawItem},
     {WM_MEASUREITEM, OnMeasureMenuItem},
+    {WM_MENUSELECT, OnMenuSelect},
     {WM_SYSCOLORCHANGE, OnSysColourChange},
     {MM_MCINOTIFY, OnCueFinished},
     {WM_DISPLAYCHANGE, OnDisplayChange},
 };
-const MessageMap kMainMessageMap = {MAP_SIZE(kMainMessages), kMainMessages, kFallbackWindow};
 
 // --- Main window commands --------------------------------------------------
 
@@ -301,22 +299,46 @@ LRESULT OnHelpTopics(HWND, int, int, LPARAM) {
 }
 
 const CommandMapEntry kMainCommands[] = {
-    {50000, OnOpenUnderlinesCommand}, {50001, OnSaveUnderlinesCommand}, {50002, OnSaveUnderlinesCommand}, {50003, OnOptionsCommand},
-    {50004, OnTranslationsCommand}, {50005, OnPageSetupCommand}, {50006, OnPrintCommand}, {50007, OnExit},
-    {50100, OnCopyCommand}, {50101, OnCopyCommand}, {50102, OnCopyCommand}, {50103, OnCopyCommand},
-    {50104, OnCopyCommand}, {50105, OnSaveAsTextCommand}, {50200, OnToolbarToggle}, {50201, OnSoundBarToggle},
-    {50202, OnGodNamesCommand}, {50300, OnFontCommand}, {50301, OnSearchCommand}, {50302, OnPageImageCommand},
-    {50303, OnPrayersCommand}, {50400, OnJumpToPageCommand}, {50401, OnChaptersCommand}, {50402, OnUnderlinesListCommand},
-    {50403, OnHtmlExportCommand}, {50410, OnUnderlineCursorCommand}, {50500, OnSoundCommand}, {50501, OnSoundCommand},
-    {50502, OnSoundCommand}, {50503, OnSoundCommand}, {50504, OnSoundCommand}, {50600, OnViewCommand},
-    {50601, OnViewCommand}, {50602, OnViewCommand}, {50700, OnAboutCommand}, {50701, OnHelpTopics},
+    {kCommandOpenUnderlines, OnOpenUnderlinesCommand},
+    {kCommandSaveUnderlines, OnSaveUnderlinesCommand},
+    {kCommandSaveUnderlinesAs, OnSaveUnderlinesCommand},
+    {kCommandOptions, OnOptionsCommand},
+    {kCommandTranslations, OnTranslationsCommand},
+    {kCommandPrintSetup, OnPageSetupCommand},
+    {kCommandPrint, OnPrintCommand},
+    {kCommandExit, OnExit},
+    {kCommandCopyLeftPage, OnCopyCommand},
+    {kCommandCopyRightPage, OnCopyCommand},
+    {kCommandCopySpread, OnCopyCommand},
+    {kCommandCopyChapter, OnCopyCommand},
+    {kCommandCopyUnderlined, OnCopyCommand},
+    {kCommandCopyQuranToFile, OnSaveAsTextCommand},
+    {kCommandToolbar, OnToolbarToggle},
+    {kCommandSoundBar, OnSoundBarToggle},
+    {kCommandNamesOfAllah, OnGodNamesCommand},
+    {kCommandFont, OnFontCommand},
+    {kCommandSearch, OnSearchCommand},
+    {kCommandPageImage, OnPageImageCommand},
+    {kCommandPrayers, OnPrayersCommand},
+    {kCommandJumpToPage, OnJumpToPageCommand},
+    {kCommandJumpToChapter, OnChaptersCommand},
+    {kCommandJumpToUnderline, OnUnderlinesListCommand},
+    {kCommandHtmlPages, OnHtmlExportCommand},
+    {kCommandUnderlineCursor, OnUnderlineCursorCommand},
+    {kCommandPlay, OnSoundCommand},
+    {kCommandPause, OnSoundCommand},
+    {kCommandContinue, OnSoundCommand},
+    {kCommandSoundOff, OnSoundCommand},
+    {kCommandSoundLists, OnSoundCommand},
+    {kCommandNormalView, OnViewCommand},
+    {kCommandFullScreen, OnViewCommand},
+    {kCommandToggleView, OnViewCommand},
+    {kCommandAbout, OnAboutCommand},
+    {kCommandHelpTopics, OnHelpTopics},
 };
 static_assert(sizeof kMainCommands / sizeof *kMainCommands == 36, "the main window has 36 commands");
-const CommandMap kMainCommandMap = {MAP_SIZE(kMainCommands), kMainCommands, kFallbackWindow};
-
-LRESULT OnCommand(HWND window, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kMainCommandMap, window, wParam, lParam);
-}
+const CommandMap kMainCommandMap = {MAP_SIZE(kMainCommands), kMainCommands};
+const MessageMap kMainMessageMap = {MAP_SIZE(kMainMessages), kMainMessages, kFallbackWindow, &kMainCommandMap};
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kMainMessageMap, window, message, wParam, lParam);

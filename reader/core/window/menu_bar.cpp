@@ -5,6 +5,8 @@
 #include <string.h>
 
 #include "app_state.h"
+#include "command_descriptions.h"
+#include "command_ids.h"
 #include "menu_records.h"
 #include "page_pictures.h"
 #include "pictora.h"
@@ -15,14 +17,13 @@ COLORREF MenuBackColour, HighlightStartColour, LightColour, DarkColour, Light3DC
 namespace {
 
 enum { kToolbarId = 500, kToolbarBitmap = 102, kToolbarImageSize = 34, kToolbarImageSlots = 26,
-       kCheckMarkIcon = 4001, kPictureSize = 16, kToolbarToggle = 50200 };
+       kCheckMarkIcon = 4001, kPictureSize = 16 };
 
 MenuItem Items[kMaxMenuItems];
 int ItemCount;
 HFONT MeasureFont;
 HICON CheckMark;
 HBRUSH HighlightBrush, MenuBackBrush, Light3DBrush;
-const MenuItem* DescribedItem;   // the entry whose description the caption shows
 
 const char kDescriptionFormat[] = "%s - Menu desciption:   %s";
 
@@ -196,30 +197,14 @@ bool DrawMenuItem(const DRAWITEMSTRUCT* draw) {
     }
     HGDIOBJ oldFont = SelectObject(dc, MenuFont);
     if (item->kind == kMenuPopup) r.right -= 5;
-    bool highlighted = (draw->itemState & ODS_SELECTED) != 0;
-    // Popup titles have no description: they leave the caption alone.
-    bool described = item->kind != kMenuPopup && item->kind != kMenuNestedPopup;
-    if (highlighted) {
+    if (draw->itemState & ODS_SELECTED) {
         SetTextColor(dc, HighlightStartColour);
         FillRect(dc, &r, Light3DBrush);
         BrziTavor(0, dc, r.left, r.top, r.right - r.left, r.bottom - r.top, HighlightStartColour, LightColour, 1);
-        if (described) {
-            char description[256] = "", caption[400];
-            LoadStringA(AppInstance, item->commandId, description, sizeof description);
-            snprintf(caption, sizeof caption, kDescriptionFormat, Title, description);
-            SetCaption(caption);
-            DescribedItem = item;
-        }
     } else {
         SetTextColor(dc, DarkColour);
         FillRect(dc, &r, MenuBackBrush);
         BrziTavor(0, dc, r.left, r.top, r.right - r.left, r.bottom - r.top, MenuBackColour, MenuBackColour, 1);
-        // Entries may be redrawn in any order: only leaving the described
-        // entry gives the caption back.
-        if (described && (item == DescribedItem || !DescribedItem)) {
-            SetCaption(Title);
-            DescribedItem = 0;
-        }
     }
     if (item->picture) {
         HDC memory = CreateCompatibleDC(dc);
@@ -236,16 +221,51 @@ bool DrawMenuItem(const DRAWITEMSTRUCT* draw) {
     return true;
 }
 
+LRESULT OnMenuSelect(HWND, UINT, WPARAM wParam, LPARAM lParam) {
+    UINT flags = HIWORD(wParam);
+    bool closed = flags == 0xFFFF && !lParam;
+    // Separators, popups and the system menu's entries describe nothing.
+    const char* description = closed || (flags & (MF_POPUP | MF_SYSMENU)) ? "" : CommandDescription(LOWORD(wParam));
+    if (!description[0]) {
+        SetCaption(Title);
+        return 0;
+    }
+    char caption[400];
+    snprintf(caption, sizeof caption, kDescriptionFormat, Title, description);
+    SetCaption(caption);
+    return 0;
+}
+
 // --- Toolbar ------------------------------------------------------------------
 
 void CreateMainToolbar(HWND window) {
     const struct { int command, image; bool check; } buttons[26] = {
-        {0, -1, false},     {50000, 0, false},  {50002, 1, false},  {0, -1, false},     {50005, 2, false},
-        {50006, 3, false},  {0, -1, false},     {50303, 4, false},  {0, -1, false},     {50003, 5, false},
-        {50004, 6, false},  {0, -1, false},     {50300, 7, false},  {50301, 8, false},  {50302, 9, false},
-        {0, -1, false},     {50410, 10, true},  {50402, 11, false}, {0, -1, false},     {50401, 12, false},
-        {50400, 13, false}, {0, -1, false},     {50602, 14, true},  {0, -1, false},     {50700, 15, false},
-        {50701, 16, false}};
+        {0, -1, false},
+        {kCommandOpenUnderlines, 0, false},
+        {kCommandSaveUnderlinesAs, 1, false},
+        {0, -1, false},
+        {kCommandPrintSetup, 2, false},
+        {kCommandPrint, 3, false},
+        {0, -1, false},
+        {kCommandPrayers, 4, false},
+        {0, -1, false},
+        {kCommandOptions, 5, false},
+        {kCommandTranslations, 6, false},
+        {0, -1, false},
+        {kCommandFont, 7, false},
+        {kCommandSearch, 8, false},
+        {kCommandPageImage, 9, false},
+        {0, -1, false},
+        {kCommandUnderlineCursor, 10, true},
+        {kCommandJumpToUnderline, 11, false},
+        {0, -1, false},
+        {kCommandJumpToChapter, 12, false},
+        {kCommandJumpToPage, 13, false},
+        {0, -1, false},
+        {kCommandToggleView, 14, true},
+        {0, -1, false},
+        {kCommandAbout, 15, false},
+        {kCommandHelpTopics, 16, false}};
     TBBUTTON tb[26] = {};
     for (int i = 0; i < 26; i++) {
         tb[i].iBitmap = buttons[i].image < 0 ? 0 : buttons[i].image;
@@ -267,7 +287,7 @@ LRESULT OnToolbarNotify(HWND, UINT, WPARAM, LPARAM lParam) {
     NMHDR* header = (NMHDR*)lParam;
     if (header->code == TTN_GETDISPINFOA) {
         NMTTDISPINFOA* info = (NMTTDISPINFOA*)lParam;
-        LoadStringA(AppInstance, (UINT)header->idFrom, info->szText, sizeof info->szText);
+        snprintf(info->szText, sizeof info->szText, "%s", CommandDescription((int)header->idFrom));
         info->lpszText = info->szText;
     }
     return 0;
@@ -288,7 +308,7 @@ RECT BookArea(HWND window) {
 LRESULT OnToolbarToggle(HWND window, int, int, LPARAM) {
     ToolbarShown = !ToolbarShown;
     if (Toolbar) ShowWindow(Toolbar, ToolbarShown ? SW_SHOW : SW_HIDE);
-    CheckMenuItem(GetMenu(window), kToolbarToggle, ToolbarShown ? MF_CHECKED : MF_UNCHECKED);
+    CheckMenuItem(GetMenu(window), kCommandToolbar, ToolbarShown ? MF_CHECKED : MF_UNCHECKED);
     RECT client;
     GetClientRect(window, &client);
     SendMessageA(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));

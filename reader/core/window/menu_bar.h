@@ -16,6 +16,9 @@ HBITMAP Recolour16(HBITMAP picture, int depth);
 LRESULT OnMeasureMenuItem(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Draws a menu entry; returns false for items that are not menu entries.
 bool DrawMenuItem(const DRAWITEMSTRUCT* item);
+// While the menu is open the caption describes the highlighted command;
+// anywhere else, and once the menu closes, it is the title alone.
+LRESULT OnMenuSelect(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 void CreateMainToolbar(HWND window);
 LRESULT OnToolbarNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "book_text.h"
+#include "command_ids.h"
 #include "cues.h"
 #include "search_highlight.h"
 #include "settings.h"
@@ -11,7 +12,7 @@
 
 int TurnStep = -1;
 
-enum { kChaptersCommand = 50401, kOpenCloseSteps = 12, kOpenCloseDelayMs = 100 };
+enum { kOpenCloseSteps = 12, kOpenCloseDelayMs = 100 };
 
 namespace {
 
@@ -271,6 +272,6 @@ LRESULT OnRightButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
         return 0;
     }
     ReleaseCapture();
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(kChaptersCommand, 0), 0);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(kCommandJumpToChapter, 0), 0);
     return 0;
 }

@@ -101,14 +101,10 @@ const CommandMapEntry kOptionCommands[] = {
     {IDC_OPTION_DELAY, OnDelayEdited},         {IDOK, OnOk},
     {IDCANCEL, OnCancel},                      {IDC_HELP_BUTTON, OnHelp},
 };
-const CommandMap kOptionCommandMap = {MAP_SIZE(kOptionCommands), kOptionCommands, kFallbackNone};
+const CommandMap kOptionCommandMap = {MAP_SIZE(kOptionCommands), kOptionCommands};
 
-LRESULT OnCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kOptionCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kOptionMessages[] = {{WM_INITDIALOG, OnInit}, {WM_COMMAND, OnCommand}};
-const MessageMap kOptionMessageMap = {MAP_SIZE(kOptionMessages), kOptionMessages, kFallbackNone};
+const MessageMapEntry kOptionMessages[] = {{WM_INITDIALOG, OnInit}};
+const MessageMap kOptionMessageMap = {MAP_SIZE(kOptionMessages), kOptionMessages, kFallbackNone, &kOptionCommandMap};
 
 INT_PTR CALLBACK OptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kOptionMessageMap, dialog, message, wParam, lParam);

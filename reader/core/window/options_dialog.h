@@ -1,4 +1,4 @@
-// "DIALOGOPTION": the general switches (command 50003).
+// "DIALOGOPTION": the general switches (kCommandOptions).
 #pragma once
 #include <windows.h>
 

@@ -10,6 +10,11 @@
 
 namespace {
 
+LRESULT OnOk(HWND dialog, int, int, LPARAM) {
+    EndDialog(dialog, 1);
+    return TRUE;
+}
+
 // --- The names of God ---------------------------------------------------
 
 LRESULT OnNamesInit(HWND dialog, UINT, WPARAM, LPARAM) {
@@ -19,20 +24,11 @@ LRESULT OnNamesInit(HWND dialog, UINT, WPARAM, LPARAM) {
     return TRUE;
 }
 
-LRESULT OnNamesEnd(HWND dialog, int id, int, LPARAM) {
-    EndDialog(dialog, id == IDOK ? 1 : 0);
-    return TRUE;
-}
+const CommandMapEntry kNamesCommands[] = {{IDOK, OnOk}, {IDCANCEL, EndDialogCancel}};
+const CommandMap kNamesCommandMap = {MAP_SIZE(kNamesCommands), kNamesCommands};
 
-const CommandMapEntry kNamesCommands[] = {{IDOK, OnNamesEnd}, {IDCANCEL, OnNamesEnd}};
-const CommandMap kNamesCommandMap = {MAP_SIZE(kNamesCommands), kNamesCommands, kFallbackNone};
-
-LRESULT OnNamesCommand(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kNamesCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kNamesMessages[] = {{WM_INITDIALOG, OnNamesInit}, {WM_COMMAND, OnNamesCommand}};
-const MessageMap kNamesMessageMap = {MAP_SIZE(kNamesMessages), kNamesMessages, kFallbackNone};
+const MessageMapEntry kNamesMessages[] = {{WM_INITDIALOG, OnNamesInit}};
+const MessageMap kNamesMessageMap = {MAP_SIZE(kNamesMessages), kNamesMessages, kFallbackNone, &kNamesCommandMap};
 
 INT_PTR CALLBACK NamesProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kNamesMessageMap, dialog, message, wParam, lParam);
@@ -77,21 +73,12 @@ LRESULT OnAboutSite(HWND dialog, int id, int, LPARAM) {
     return TRUE;
 }
 
-LRESULT OnAboutEnd(HWND dialog, int id, int, LPARAM) {
-    EndDialog(dialog, id == IDOK ? 1 : 0);
-    return TRUE;
-}
-
 const CommandMapEntry kAboutCommands[] = {
-    {IDC_ABOUT_SITE_1, OnAboutSite}, {IDC_ABOUT_SITE_2, OnAboutSite}, {IDOK, OnAboutEnd}, {IDCANCEL, OnAboutEnd}};
-const CommandMap kAboutCommandMap = {MAP_SIZE(kAboutCommands), kAboutCommands, kFallbackNone};
+    {IDC_ABOUT_SITE_1, OnAboutSite}, {IDC_ABOUT_SITE_2, OnAboutSite}, {IDOK, OnOk}, {IDCANCEL, EndDialogCancel}};
+const CommandMap kAboutCommandMap = {MAP_SIZE(kAboutCommands), kAboutCommands};
 
-LRESULT OnAboutCommandMessage(HWND dialog, UINT, WPARAM wParam, LPARAM lParam) {
-    return DispatchCommandMap(kAboutCommandMap, dialog, wParam, lParam);
-}
-
-const MessageMapEntry kAboutMessages[] = {{WM_INITDIALOG, OnAboutInit}, {WM_COMMAND, OnAboutCommandMessage}};
-const MessageMap kAboutMessageMap = {MAP_SIZE(kAboutMessages), kAboutMessages, kFallbackNone};
+const MessageMapEntry kAboutMessages[] = {{WM_INITDIALOG, OnAboutInit}};
+const MessageMap kAboutMessageMap = {MAP_SIZE(kAboutMessages), kAboutMessages, kFallbackNone, &kAboutCommandMap};
 
 INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kAboutMessageMap, dialog, message, wParam, lParam);

@@ -1,4 +1,4 @@
-// The translations dialog (command 50004): one or two translations and
+// The translations dialog (kCommandTranslations): one or two translations and
 // which files they come from.
 #pragma once
 #include <windows.h>

@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-// Copy commands 50100-50104.
+#include "command_ids.h"
+
+// The copy commands, by their command numbers.
 enum CopyCommand {
-    kCopyLeftPage = 50100,
-    kCopyRightPage = 50101,
-    kCopySpread = 50102,
-    kCopyChapter = 50103,
-    kCopyUnderlined = 50104,
+    kCopyLeftPage = kCommandCopyLeftPage,
+    kCopyRightPage = kCommandCopyRightPage,
+    kCopySpread = kCommandCopySpread,
+    kCopyChapter = kCommandCopyChapter,
+    kCopyUnderlined = kCommandCopyUnderlined,
 };
 
 // The display lines a copy command takes from the open spread (its even
