@@ -1,4 +1,6 @@
-// The reader's start, its main window and its ordered shut-down.
+// The reader's start, its main window and its ordered shut-down. The top
+// file of the program: its command map names the dialogs of every folder
+// below, so it stands above core, tools, prayer and recitation.
 #include <windows.h>
 
 #include <initializer_list>
@@ -7,7 +9,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "../resources/resource_ids.h"
+#include "resources/resource_ids.h"
 #include "app_paths.h"
 #include "app_state.h"
 #include "loading_screen.h"
