@@ -116,29 +116,29 @@ int RunMinimalWindow() {
 void PrepareSpread(const std::string& folder) {
     snprintf(AppDir, sizeof AppDir, "%s", folder.c_str());
     LoadProgramFonts();
-    AppInstance = GetModuleHandleA(0);
-    snprintf(Title, sizeof Title, "%s", kTitle);
-    MainWindow = CreateWindowA("STATIC", "reader bench", WS_POPUP, 0, 0, 808, 608, 0, 0, AppInstance, 0);
+    Shell.instance = GetModuleHandleA(0);
+    snprintf(Shell.title, sizeof Shell.title, "%s", kTitle);
+    Shell.mainWindow = CreateWindowA("STATIC", "reader bench", WS_POPUP, 0, 0, 808, 608, 0, 0, Shell.instance, 0);
     HDC screen = GetDC(0);
-    ScreenBitsPerPixel = GetDeviceCaps(screen, BITSPIXEL);
+    Display.bitsPerPixel = GetDeviceCaps(screen, BITSPIXEL);
     ReleaseDC(0, screen);
     SetShippedSettings();
     LOGFONTA loading = PageLogFont(18, 7, 700, 0, DEFAULT_CHARSET, PROOF_QUALITY, FF_SWISS);
-    LoadingFont = CreateFontIndirectA(&loading);
-    ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
-    ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
+    Gdi.loadingFont = CreateFontIndirectA(&loading);
+    Display.screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    Display.screenHeight = GetSystemMetrics(SM_CYSCREEN);
     LOGFONTA pageNumber = PageLogFont(15, 0, 400, 0, DEFAULT_CHARSET, PROOF_QUALITY, FF_SWISS);
-    PageNumberFont = CreateFontIndirectA(&pageNumber);
+    Gdi.pageNumberFont = CreateFontIndirectA(&pageNumber);
     SetupTextFonts();
     if (!AllocateBookText()) MeasurementFailed("no memory for the book's tables");
-    HDC dc = GetDC(MainWindow);
+    HDC dc = GetDC(Shell.mainWindow);
     {
-        GdiBookSurface surface(dc, PageFonts[0].text, 0, DoubleMode ? PageFonts[1].text : 0);
+        GdiBookSurface surface(dc, TextFonts.pages[0].text, 0, DoubleMode ? TextFonts.pages[1].text : 0);
         if (LoadBook(surface) != 1) MeasurementFailed("LoadBook did not load the shipped translations");
     }
-    ReleaseDC(MainWindow, dc);
-    BookLoaded = 1;
-    LoadPagePictures(MainWindow);
+    ReleaseDC(Shell.mainWindow, dc);
+    App.bookLoaded = 1;
+    LoadPagePictures(Shell.mainWindow);
     DrawFirstSpread();
 }
 
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
         double t0 = NowMs();
         DrawSpread();
         double t1 = NowMs();
-        memcpy(copy.data(), BookPicture.bits, kBookPixelBytes);
+        memcpy(copy.data(), Pictures.book.bits, kBookPixelBytes);
         double t2 = NowMs();
         draw.push_back(t1 - t0);
         plainCopy.push_back(t2 - t1);
@@ -244,7 +244,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 50; i++) {
         double t0 = NowMs();
         RestoreFrameBackground();
-        RenderTurnFrame(BookPicture.bits, RightPagePicture.bits, LeftPagePicture.bits, TurnStepTable, i % 16);
+        RenderTurnFrame(Pictures.book.bits, Pictures.rightPage.bits, Pictures.leftPage.bits, BookView.turnSteps, i % 16);
         frame.push_back(NowMs() - t0);
     }
     Figure turn = Summary(frame);
@@ -259,14 +259,14 @@ int main(int argc, char** argv) {
         double t0 = NowMs();
         if (!ReloadBook()) MeasurementFailed("ReloadBook did not load the book again");
         reloads.push_back(NowMs() - t0);
-        HDC dc = GetDC(MainWindow);
+        HDC dc = GetDC(Shell.mainWindow);
         t0 = NowMs();
         {
-            GdiBookSurface surface(dc, PageFonts[0].text, 0, DoubleMode ? PageFonts[1].text : 0);
+            GdiBookSurface surface(dc, TextFonts.pages[0].text, 0, DoubleMode ? TextFonts.pages[1].text : 0);
             if (LoadBook(surface) != 1) MeasurementFailed("LoadBook did not load the book again");
         }
         loads.push_back(NowMs() - t0);
-        ReleaseDC(MainWindow, dc);
+        ReleaseDC(Shell.mainWindow, dc);
         t0 = NowMs();
         ExpandAndRead({TranslationSlots[0].File, TranslationSlots[1].File});
         reads.push_back(NowMs() - t0);

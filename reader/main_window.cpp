@@ -115,35 +115,35 @@ void WaitPumping(int milliseconds) {
 }
 
 void CreateSharedObjects() {
-    MenuFont = CreateFontA(13, 0, 0, 0, 400, 0, 0, 0, 162, 0, 0, 0, 0, "Verdana");
+    Gdi.menuFont = CreateFontA(13, 0, 0, 0, 400, 0, 0, 0, 162, 0, 0, 0, 0, "Verdana");
     LOGFONTA loading = PageLogFont(18, 7, 700, 0, DEFAULT_CHARSET, PROOF_QUALITY, FF_SWISS);
-    LoadingFont = CreateFontIndirectA(&loading);
+    Gdi.loadingFont = CreateFontIndirectA(&loading);
     // Height 15 in the face's own proportions: squeezed to width 5, a scalable
     // face loses the strokes of its digits at this size.
     LOGFONTA pageNumber = PageLogFont(15, 0, 400, 0, DEFAULT_CHARSET, PROOF_QUALITY, FF_SWISS);
-    PageNumberFont = CreateFontIndirectA(&pageNumber);
+    Gdi.pageNumberFont = CreateFontIndirectA(&pageNumber);
     LOGFONTA soundBar = PageLogFont(13, 5, 400, 0, DEFAULT_CHARSET, PROOF_QUALITY, FF_SWISS);
-    SoundBarFont = CreateFontIndirectA(&soundBar);
-    DialogEditBrush = CreateSolidBrush(kDialogEditColour);
-    PrayerRedBrush = CreateSolidBrush(0xFF0000);
-    PrayerGreenBrush = CreateSolidBrush(0x8000);
-    HBITMAP pattern = LoadBitmapA(AppInstance, MAKEINTRESOURCEA(IDB_DIALOG_PATTERN));
+    Gdi.soundBarFont = CreateFontIndirectA(&soundBar);
+    Shell.dialogEditBrush = CreateSolidBrush(kDialogEditColour);
+    Gdi.prayerRedBrush = CreateSolidBrush(0xFF0000);
+    Gdi.prayerGreenBrush = CreateSolidBrush(0x8000);
+    HBITMAP pattern = LoadBitmapA(Shell.instance, MAKEINTRESOURCEA(IDB_DIALOG_PATTERN));
     if (pattern) {
-        DialogPatternBrush = CreatePatternBrush(pattern);
+        Shell.dialogPatternBrush = CreatePatternBrush(pattern);
         DeleteObject(pattern);
     }
-    UnderlineCursor = LoadCursorA(AppInstance, MAKEINTRESOURCEA(IDC_CURSOR_UNDERLINE));
-    bool fewColours = ScreenBitsPerPixel < 9;
-    LeftPageCursor = LoadCursorA(AppInstance, MAKEINTRESOURCEA(fewColours ? IDC_CURSOR_LEFT_PAGE_FEW_COLOURS
+    Gdi.underlineCursor = LoadCursorA(Shell.instance, MAKEINTRESOURCEA(IDC_CURSOR_UNDERLINE));
+    bool fewColours = Display.bitsPerPixel < 9;
+    Gdi.leftPageCursor = LoadCursorA(Shell.instance, MAKEINTRESOURCEA(fewColours ? IDC_CURSOR_LEFT_PAGE_FEW_COLOURS
                                                                           : IDC_CURSOR_LEFT_PAGE));
-    RightPageCursor = LoadCursorA(AppInstance, MAKEINTRESOURCEA(fewColours ? IDC_CURSOR_RIGHT_PAGE_FEW_COLOURS
+    Gdi.rightPageCursor = LoadCursorA(Shell.instance, MAKEINTRESOURCEA(fewColours ? IDC_CURSOR_RIGHT_PAGE_FEW_COLOURS
                                                                            : IDC_CURSOR_RIGHT_PAGE));
 }
 
 void DeleteSharedObjects() {
-    for (HGDIOBJ object : {(HGDIOBJ)MenuFont, (HGDIOBJ)LoadingFont, (HGDIOBJ)PageNumberFont, (HGDIOBJ)SoundBarFont,
-                           (HGDIOBJ)DialogEditBrush, (HGDIOBJ)PrayerRedBrush, (HGDIOBJ)PrayerGreenBrush,
-                           (HGDIOBJ)DialogPatternBrush})
+    for (HGDIOBJ object : {(HGDIOBJ)Gdi.menuFont, (HGDIOBJ)Gdi.loadingFont, (HGDIOBJ)Gdi.pageNumberFont, (HGDIOBJ)Gdi.soundBarFont,
+                           (HGDIOBJ)Shell.dialogEditBrush, (HGDIOBJ)Gdi.prayerRedBrush, (HGDIOBJ)Gdi.prayerGreenBrush,
+                           (HGDIOBJ)Shell.dialogPatternBrush})
         if (object) DeleteObject(object);
 }
 
@@ -156,7 +156,7 @@ int LoadBookAtStart(HWND window) {
     MessageBoxA(window,
                 "Error while opening or reading from Vellora file.\nIf you were replaced/changed *._tx file from the "
                 "QTEXT dir. then move it back.\nProgram will exit.",
-                Title, MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
+                Shell.title, MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
     PostQuitMessage(0);
     return 0;
 }
@@ -164,20 +164,20 @@ int LoadBookAtStart(HWND window) {
 // --- Main window messages --------------------------------------------------
 
 LRESULT OnCreate(HWND window, UINT, WPARAM, LPARAM) {
-    MainWindow = window;
+    Shell.mainWindow = window;
     InitCommonControls();
     OSVERSIONINFOA version = {};
     version.dwOSVersionInfoSize = sizeof version;
     GetVersionExA(&version);
-    IsWindowsNT4 = version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion == 4;
+    Display.isWindowsNT4 = version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion == 4;
     HDC screen = GetDC(0);
-    ScreenWidth = LayoutWidth = StartScreenWidth = GetDeviceCaps(screen, HORZRES);
-    ScreenHeight = LayoutHeight = StartScreenHeight = GetDeviceCaps(screen, VERTRES);
-    ScreenBitsPerPixel = GetDeviceCaps(screen, BITSPIXEL);
+    Display.screenWidth = Display.layoutWidth = Display.startWidth = GetDeviceCaps(screen, HORZRES);
+    Display.screenHeight = Display.layoutHeight = Display.startHeight = GetDeviceCaps(screen, VERTRES);
+    Display.bitsPerPixel = GetDeviceCaps(screen, BITSPIXEL);
     ReleaseDC(0, screen);
 
     LoadSettings(window);
-    BuildAppPath(HelpPath, sizeof HelpPath, "VHELP.HLP");
+    BuildAppPath(App.helpPath, sizeof App.helpPath, "VHELP.HLP");
     CheckSlotOneFile();
     if (!SwitchDisplay(kSwitchTo800x600)) {
         PostQuitMessage(0);
@@ -198,7 +198,7 @@ LRESULT OnCreate(HWND window, UINT, WPARAM, LPARAM) {
     if (Settings.BeginningSound) PlayCue(window, kCueBeginning, kCuePlay);
 
     if (!LoadBookAtStart(window)) return 0;
-    BookLoaded = 1;
+    App.bookLoaded = 1;
     LoadPagePictures(window);
     if (Settings.BeginningSound) WaitPumping(kBeginningSoundWaitMs);
     DrawFirstSpread();
@@ -207,14 +207,14 @@ LRESULT OnCreate(HWND window, UINT, WPARAM, LPARAM) {
     HMENU menu = GetMenu(window);
     CheckMenuItem(menu, kCommandNormalView, MF_CHECKED);
     CheckMenuItem(menu, kCommandSoundBar, Settings.SoundBarShown ? MF_CHECKED : MF_UNCHECKED);
-    CheckMenuItem(menu, kCommandToolbar, ToolbarShown ? MF_CHECKED : MF_UNCHECKED);
+    CheckMenuItem(menu, kCommandToolbar, App.toolbarShown ? MF_CHECKED : MF_UNCHECKED);
     POINT at = NormalWindowPosition();
     SetWindowPos(window, 0, at.x, at.y, kWindowWidth, kWindowHeight, SWP_NOZORDER | SWP_SHOWWINDOW);
     return 0;
 }
 
 LRESULT OnSize(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (Toolbar) SendMessageA(Toolbar, message, wParam, lParam);
+    if (MenuBar.toolbar) SendMessageA(MenuBar.toolbar, message, wParam, lParam);
     if (wParam == SIZE_MINIMIZED) {
         SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         return 0;
@@ -251,7 +251,7 @@ LRESULT OnSetFocus(HWND window, UINT, WPARAM, LPARAM) {
 LRESULT OnPaint(HWND window, UINT, WPARAM, LPARAM) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    if (BookLoaded && !BookLoading) PaintBook(dc);
+    if (App.bookLoaded && !BookLoading) PaintBook(dc);
     EndPaint(window, &paint);
     return 0;
 }
@@ -264,7 +264,7 @@ LRESULT OnDrawItem(HWND, UINT, WPARAM, LPARAM lParam) {
 
 LRESULT OnSysColourChange(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     SetupMenuLook(window);
-    if (Toolbar) SendMessageA(Toolbar, message, wParam, lParam);
+    if (MenuBar.toolbar) SendMessageA(MenuBar.toolbar, message, wParam, lParam);
     return 0;
 }
 
@@ -354,7 +354,7 @@ bool RegisterMainClass(HINSTANCE instance) {
     mainClass.hIcon = LoadIconA(instance, "APPICON");
     mainClass.hCursor = LoadCursor(0, IDC_WAIT);
     mainClass.hbrBackground = (HBRUSH)(COLOR_WINDOWTEXT + 1);
-    mainClass.lpszClassName = Title;
+    mainClass.lpszClassName = Shell.title;
     return RegisterClassA(&mainClass) || RegisterClassA(&mainClass);
 }
 
@@ -364,16 +364,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     FindAppDir();
     // Before any font is made: every page font names a shipped face.
     LoadProgramFonts();
-    LoadStringA(instance, IDS_TITLE, Title, sizeof Title);
+    LoadStringA(instance, IDS_TITLE, Shell.title, sizeof Shell.title);
     if (!RegisterMainClass(instance)) {
         ErrorBox(0, kErrorRegisterClass, 0, kExitProgram);
         return 1;
     }
     if (!RegisterDialogClass(instance)) return 1;
-    AppInstance = instance;
-    MainWindowTimer = kPageTurnTimer;
+    Shell.instance = instance;
+    Shell.mainWindowTimer = kPageTurnTimer;
     RegisterSoundBarClass(instance);
-    HWND window = CreateWindowA(Title, Title, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, -4, -4,
+    HWND window = CreateWindowA(Shell.title, Shell.title, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, -4, -4,
                                 kWindowWidth, kWindowHeight, 0, 0, instance, 0);
     if (!window) return 1;
     CreateSoundBar(window);

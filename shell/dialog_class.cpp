@@ -15,7 +15,7 @@ LRESULT OnClose(HWND dialog, UINT, WPARAM, LPARAM) {
 LRESULT OnEraseBackground(HWND dialog, UINT, WPARAM wParam, LPARAM) {
     RECT client;
     GetClientRect(dialog, &client);
-    FillRect((HDC)wParam, &client, DialogPatternBrush ? DialogPatternBrush : GetSysColorBrush(COLOR_3DFACE));
+    FillRect((HDC)wParam, &client, Shell.dialogPatternBrush ? Shell.dialogPatternBrush : GetSysColorBrush(COLOR_3DFACE));
     return 1;
 }
 
@@ -34,11 +34,11 @@ LRESULT OnEditColour(HWND, UINT, WPARAM wParam, LPARAM) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
     SetBkColor(dc, kDialogEditColour);
-    return (LRESULT)DialogEditBrush;
+    return (LRESULT)Shell.dialogEditBrush;
 }
 
 LRESULT OnDialogColour(HWND, UINT, WPARAM, LPARAM) {
-    return (LRESULT)(DialogPatternBrush ? DialogPatternBrush : GetSysColorBrush(COLOR_3DFACE));
+    return (LRESULT)(Shell.dialogPatternBrush ? Shell.dialogPatternBrush : GetSysColorBrush(COLOR_3DFACE));
 }
 
 LRESULT OnScrollBarColour(HWND, UINT, WPARAM, LPARAM) { return (LRESULT)GetSysColorBrush(COLOR_MENU); }

@@ -22,9 +22,9 @@ const char* MessageOfCode(int code) {
 }  // namespace
 
 void ErrorBox(HWND owner, int code, const char* text, int exitMode) {
-    if (code == kErrorUnknown && MainWindow && MainWindowTimer) KillTimer(MainWindow, MainWindowTimer);
+    if (code == kErrorUnknown && Shell.mainWindow && Shell.mainWindowTimer) KillTimer(Shell.mainWindow, Shell.mainWindowTimer);
     char message[1024];
     snprintf(message, sizeof message, MessageOfCode(code), text ? text : "");
-    MessageBoxA(owner, message, Title, MB_OK | MB_ICONINFORMATION);
+    MessageBoxA(owner, message, Shell.title, MB_OK | MB_ICONINFORMATION);
     if (exitMode == kExitProgram) PostQuitMessage(0);
 }

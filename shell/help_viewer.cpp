@@ -32,7 +32,7 @@ HWND OpenHelpPage(const char* path, const char* page, const char* caption) {
         snprintf(target, sizeof target, "%s::/%s", path, page);
     else
         snprintf(target, sizeof target, "%s", path);
-    HWND viewer = htmlHelp(MainWindow, target, HH_DISPLAY_TOPIC, 0);
+    HWND viewer = htmlHelp(Shell.mainWindow, target, HH_DISPLAY_TOPIC, 0);
     if (!viewer) return 0;
     // The viewer's caption is the file's title; a caller's caption says
     // what a viewer left open shows.

@@ -14,7 +14,7 @@ void AddListColumn(HWND list, int index, const char* title, int width) {
 HIMAGELIST AttachRowIcon(HWND list, const char* iconName) {
     HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
     if (!images) return 0;
-    ImageList_AddIcon(images, (HICON)LoadImageA(AppInstance, iconName, IMAGE_ICON, 16, 16, 0));
+    ImageList_AddIcon(images, (HICON)LoadImageA(Shell.instance, iconName, IMAGE_ICON, 16, 16, 0));
     SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)images);
     return images;
 }

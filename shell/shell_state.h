@@ -5,13 +5,15 @@
 
 enum { kTitleField = 41 };
 
-extern HINSTANCE AppInstance;
-extern HWND MainWindow;
-extern char Title[kTitleField];     // string 100: class name, caption, message-box caption
+struct ShellGlobals {
+    HINSTANCE instance;
+    HWND mainWindow;
+    char title[kTitleField];   // string 100: class name, caption, message-box caption
+    // The dialogs' backgrounds; 0 = the system's face colour.
+    HBRUSH dialogEditBrush, dialogPatternBrush;
+    // A timer of the main window that must not fire behind a fatal message box.
+    UINT_PTR mainWindowTimer;
+};
+extern ShellGlobals Shell;
 
-// The dialogs' backgrounds; 0 = the system's face colour.
-extern HBRUSH DialogEditBrush, DialogPatternBrush;
 const COLORREF kDialogEditColour = 0x8000;
-
-// A timer of the main window that must not fire behind a fatal message box.
-extern UINT_PTR MainWindowTimer;

@@ -11,10 +11,10 @@ int OpenWebPage(HWND dialog, const char* address) {
     for (const char* browser : {"Iexplore.exe", "Netscape.exe"}) {
         if ((INT_PTR)ShellExecuteA(dialog, "open", browser, address, AppDir, SW_SHOWNORMAL) > 32) {
             EndDialog(dialog, 0);
-            ShowWindow(MainWindow, SW_MINIMIZE);
+            ShowWindow(Shell.mainWindow, SW_MINIMIZE);
             return 1;
         }
     }
-    MessageBoxA(dialog, "Error while opening Netscape.exe or Iexplore.exe", Title, MB_OK | MB_ICONSTOP);
+    MessageBoxA(dialog, "Error while opening Netscape.exe or Iexplore.exe", Shell.title, MB_OK | MB_ICONSTOP);
     return 0;
 }

@@ -30,10 +30,10 @@ bool Drawing;
 
 // The bytes of an RCDATA resource of the program; empty when it is missing.
 std::string ResourceBytes(const char* name) {
-    HRSRC found = FindResourceA(AppInstance, name, (LPCSTR)RT_RCDATA);
-    HGLOBAL loaded = found ? LoadResource(AppInstance, found) : 0;
+    HRSRC found = FindResourceA(Shell.instance, name, (LPCSTR)RT_RCDATA);
+    HGLOBAL loaded = found ? LoadResource(Shell.instance, found) : 0;
     const void* bytes = loaded ? LockResource(loaded) : 0;
-    return bytes ? std::string((const char*)bytes, SizeofResource(AppInstance, found)) : std::string();
+    return bytes ? std::string((const char*)bytes, SizeofResource(Shell.instance, found)) : std::string();
 }
 
 void ReadFramesOnce() {
@@ -45,7 +45,7 @@ void ReadFramesOnce() {
     if (!ReadWholeFile(path, &bytes)) return;   // no pictures: the words still change
     ReadPrayerFrames((const uint8_t*)bytes.data(), bytes.size(), Frames);
     for (int i = 0; i < Frames->wrongSize; i++)
-        MessageBoxA(MainWindow, "Error while loading praying animations", 0, MB_OK | MB_ICONSTOP);
+        MessageBoxA(Shell.mainWindow, "Error while loading praying animations", 0, MB_OK | MB_ICONSTOP);
 }
 
 void FreeFrameBitmap() {
@@ -93,7 +93,7 @@ void BuildFrameBitmap() {
 void ShowTexts(HWND page) {
     if (Animation.FirstText == Animation.ShownText) return;
     PrayerStringLoader load = [](unsigned id, char* buffer, int size) {
-        return LoadStringA(AppInstance, id, buffer, size);
+        return LoadStringA(Shell.instance, id, buffer, size);
     };
     for (int box = 0; box < 2; box++)
         SetDlgItemTextA(page, box == 0 ? IDC_ANIM_WORDS : IDC_ANIM_MEANING,

@@ -59,26 +59,26 @@ void DrawMonth(HWND grid, HDC given, int month) {
 
     RECT header = {0, 0, r.right, kHeaderHeight}, body = {0, kHeaderHeight, r.right, r.bottom};
     HBRUSH headerBrush = CreateSolidBrush(thisMonth ? RGB(0, 0, 255) : RGB(0, 128, 0));
-    HBRUSH bodyBrush = CreateSolidBrush(Light3DColour);
+    HBRUSH bodyBrush = CreateSolidBrush(MenuBar.light3DColour);
     FillRect(dc, &header, headerBrush);
     FillRect(dc, &body, bodyBrush);
     DeleteObject(headerBrush);
     DeleteObject(bodyBrush);
     for (int i = 1; i <= kGridLines; i++) {
-        BrziTavorLine(dc, i * kCellWidth, 0, 0, r.bottom, MenuBackColour, 1);
-        BrziTavorLine(dc, 0, i * kLineStep, r.right, 0, MenuBackColour, 1);
+        BrziTavorLine(dc, i * kCellWidth, 0, 0, r.bottom, MenuBar.backColour, 1);
+        BrziTavorLine(dc, 0, i * kLineStep, r.right, 0, MenuBar.backColour, 1);
     }
 
     HGDIOBJ oldFont = SelectObject(dc, SmallCalendarFont ? (HGDIOBJ)SmallCalendarFont : GetStockObject(DEFAULT_GUI_FONT));
     int oldMode = SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, LightColour);
+    SetTextColor(dc, MenuBar.lightColour);
     for (int i = 0; i < 7; i++) TextOutA(dc, i == 3 ? 58 : 6 + kCellWidth * i, 2, &WeekdayLetters[i], 1);
     int day = 1;
     for (int row = 1; row <= 6 && day <= days; row++)
         for (int column = row == 1 ? first : 0; column < 7 && day <= days; column++, day++) {
             char text[8];
             int length = snprintf(text, sizeof text, "%d", day);
-            SetTextColor(dc, thisMonth && day == todayDay ? RGB(255, 0, 0) : DarkColour);
+            SetTextColor(dc, thisMonth && day == todayDay ? RGB(255, 0, 0) : MenuBar.darkColour);
             TextOutA(dc, kCellWidth * column + 7 - 2 * length, kRowHeight * row + 6, text, length);
         }
     SetBkMode(dc, oldMode);

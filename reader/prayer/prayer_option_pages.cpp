@@ -84,7 +84,7 @@ LRESULT OnLeaveOptions(HWND page, int, int, LPARAM) {
 LRESULT OnGetZone(HWND page, int, int, LPARAM) {
     TIME_ZONE_INFORMATION zone;
     if (GetTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID) {
-        MessageBoxA(page, "Can get time zone", Title, MB_OK | MB_ICONSTOP);
+        MessageBoxA(page, "Can get time zone", Shell.title, MB_OK | MB_ICONSTOP);
         return TRUE;
     }
     // The standard offset from Greenwich in whole hours; daylight saving is
@@ -102,7 +102,7 @@ LRESULT OnCreateTimetable(HWND page, int, int, LPARAM) {
         // The program folder may be read-only: say so and stay on this page.
         char message[400];
         snprintf(message, sizeof message, "Can not open file: %s", TimetablePath);
-        MessageBoxA(page, message, Title, MB_OK | MB_ICONSTOP);
+        MessageBoxA(page, message, Shell.title, MB_OK | MB_ICONSTOP);
         return TRUE;
     }
     PostMessageA(GetParent(GetParent(page)), kShowTimetablePage, 0, 0);

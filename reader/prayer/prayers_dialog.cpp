@@ -43,7 +43,7 @@ void ShowSelectedPage() {
     }
     int tab = TabCtrl_GetCurSel(Tabs);
     if (tab < 0 || tab >= kTabCount) return;
-    ShownPage = CreateDialogParamA(AppInstance, kPages[tab].templateName, Tabs, kPages[tab].proc, 0);
+    ShownPage = CreateDialogParamA(Shell.instance, kPages[tab].templateName, Tabs, kPages[tab].proc, 0);
 }
 
 LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
@@ -54,7 +54,7 @@ LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
     TabImages = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, kTabCount, 0);
     for (const TabPage& page : kPages)
         if (TabImages)
-            ImageList_AddIcon(TabImages, (HICON)LoadImageA(AppInstance, page.icon, IMAGE_ICON, 16, 16, 0));
+            ImageList_AddIcon(TabImages, (HICON)LoadImageA(Shell.instance, page.icon, IMAGE_ICON, 16, 16, 0));
     if (TabImages) TabCtrl_SetImageList(Tabs, TabImages);
     for (int i = 0; i < kTabCount; i++) {
         TCITEMA item = {};
@@ -96,7 +96,7 @@ INT_PTR CALLBACK PrayersProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 void PlacePage(HWND page) { SetWindowPos(page, 0, kPageX, kPageY, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }
 
 LRESULT OnPrayersCommand(HWND window, int, int, LPARAM) {
-    DialogBoxParamA(AppInstance, "IDD_PT", window, PrayersProc, 0);
+    DialogBoxParamA(Shell.instance, "IDD_PT", window, PrayersProc, 0);
     // The page went with the dialog: what was typed on it is not taken over.
     ShownPage = 0;
     if (SmallCalendarFont) DeleteObject(SmallCalendarFont);

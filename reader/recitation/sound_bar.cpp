@@ -13,9 +13,7 @@
 #include "sound_lists_dialog.h"
 #include "window_dispatch.h"
 
-HWND SoundBar;
-int Playing;
-int Paused;
+SoundBarState Sound;
 
 namespace {
 
@@ -32,28 +30,28 @@ int FileIndex;
 char CurrentFile[kSoundFileField];
 int SelectionGuard;
 
-HWND Control(int id) { return GetDlgItem(SoundBar, id); }
+HWND Control(int id) { return GetDlgItem(Sound.bar, id); }
 void Enable(int id, bool on) { EnableWindow(Control(id), on); }
 void SetTrackbar(int position) { SendMessageA(Control(kTrackbar), TBM_SETPOS, TRUE, position); }
 void SelectItem(int item) { SendMessageA(Control(kChapterList), CB_SETCURSEL, item, 0); }
 
 void StopPlayback() {
-    Playing = 0;
+    Sound.playing = 0;
     clear_sound(0);
-    Paused = 0;
+    Sound.paused = 0;
 }
 
 void StartCurrentFile() {
     clear_sound(0);
-    if (Playing || Paused) {
-        Playing = Paused = 0;
+    if (Sound.playing || Sound.paused) {
+        Sound.playing = Sound.paused = 0;
         SetTrackbar(0);
         Enable(kPause, true);
     }
     char path[MAX_PATH + 16];
     if (strlen(CurrentFile) > 3 && BuildSoundPath(path, sizeof path, CurrentFile) &&
-        MP3_sound(SoundBar, Control(kTrackbar), path) == 1) {
-        Playing = 1;
+        MP3_sound(Sound.bar, Control(kTrackbar), path) == 1) {
+        Sound.playing = 1;
         Enable(kPlay, false);
     }
 }
@@ -66,8 +64,8 @@ LRESULT OnChapterList(HWND, int, int code, LPARAM) {
 }
 
 LRESULT OnPlay(HWND, int, int, LPARAM) {
-    if (Paused) {
-        Paused = 0;
+    if (Sound.paused) {
+        Sound.paused = 0;
         Enable(kPause, true);
         Enable(kPlay, false);
         clear_sound(1);
@@ -78,8 +76,8 @@ LRESULT OnPlay(HWND, int, int, LPARAM) {
 }
 
 LRESULT OnPause(HWND, int, int, LPARAM) {
-    if (Playing && !Paused) {
-        Paused = 1;
+    if (Sound.playing && !Sound.paused) {
+        Sound.paused = 1;
         Enable(kPause, false);
         Enable(kPlay, true);
         clear_sound(1);
@@ -94,12 +92,12 @@ LRESULT OnEndMode(HWND, int, int, LPARAM) {
 }
 
 LRESULT OnOption(HWND, int, int, LPARAM) {
-    OpenSoundListsDialog(MainWindow);
+    OpenSoundListsDialog(Shell.mainWindow);
     return 0;
 }
 
 LRESULT OnTurnOff(HWND, int, int, LPARAM) {
-    if (!Playing) return 0;
+    if (!Sound.playing) return 0;
     int selection = (int)SendMessageA(Control(kChapterList), CB_GETCURSEL, 0, 0);
     StopPlayback();
     if (selection > 0) {
@@ -122,19 +120,19 @@ LRESULT OnCreate(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
 LRESULT OnClose(HWND window, UINT, WPARAM, LPARAM) {
     Settings.SoundBarShown = 0;
-    CheckMenuItem(GetMenu(MainWindow), kCommandSoundBar, MF_UNCHECKED);
+    CheckMenuItem(GetMenu(Shell.mainWindow), kCommandSoundBar, MF_UNCHECKED);
     SendMessageA(window, WM_COMMAND, kTurnOff, 0);
     ShowWindow(window, SW_HIDE);
     return 0;
 }
 
 LRESULT OnPosition(HWND, UINT, WPARAM wParam, LPARAM) {
-    if (Playing && !Paused) SetTrackbar((int)wParam);
+    if (Sound.playing && !Sound.paused) SetTrackbar((int)wParam);
     return 0;
 }
 
 LRESULT OnFileEnd(HWND, UINT, WPARAM, LPARAM) {
-    Playing = Paused = 0;
+    Sound.playing = Sound.paused = 0;
     SetTrackbar(0);
     Enable(kPause, true);
     switch (NextAfterFileEnd(&CurrentChapter, &FileIndex, CurrentFile, ContinueMode)) {
@@ -169,9 +167,9 @@ LRESULT CALLBACK SoundBarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 }
 
 HWND MakeControl(const char* className, const char* text, DWORD style, int x, int y, int w, int h, int id) {
-    HWND control = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, SoundBar,
-                                   (HMENU)(INT_PTR)id, AppInstance, 0);
-    if (control) SendMessageA(control, WM_SETFONT, (WPARAM)SoundBarFont, TRUE);
+    HWND control = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, Sound.bar,
+                                   (HMENU)(INT_PTR)id, Shell.instance, 0);
+    if (control) SendMessageA(control, WM_SETFONT, (WPARAM)Gdi.soundBarFont, TRUE);
     return control;
 }
 
@@ -202,9 +200,9 @@ void CreateSoundBar(HWND mainWindow) {
     RECT main;
     GetWindowRect(mainWindow, &main);
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS | (Settings.SoundBarShown ? WS_VISIBLE : 0);
-    SoundBar = CreateWindowExA(WS_EX_TOOLWINDOW, kSoundBarClass, "Vellora - Sound bar", style, main.right - 320,
-                               main.top + 22, kBarWidth, kBarHeight, mainWindow, 0, AppInstance, 0);
-    if (!SoundBar) {
+    Sound.bar = CreateWindowExA(WS_EX_TOOLWINDOW, kSoundBarClass, "Vellora - Sound bar", style, main.right - 320,
+                               main.top + 22, kBarWidth, kBarHeight, mainWindow, 0, Shell.instance, 0);
+    if (!Sound.bar) {
         MessageBoxA(0, "Can't create sound bar", 0, MB_OK);
         return;
     }
@@ -222,7 +220,7 @@ void CreateSoundBar(HWND mainWindow) {
 }
 
 void FillChapterList(void) {
-    if (!SoundBar) return;
+    if (!Sound.bar) return;
     HWND list = Control(kChapterList);
     SendMessageA(list, CB_RESETCONTENT, 0, 0);
     int item = (int)SendMessageA(list, CB_ADDSTRING, 0, (LPARAM)kListTitle);
@@ -243,7 +241,7 @@ void FillChapterList(void) {
 }
 
 void SelectChapter(int chapter, int code) {
-    if (!SoundBar || SelectionGuard) return;
+    if (!Sound.bar || SelectionGuard) return;
     SelectionGuard = 1;
     if (code != kSelectFromList && code != kSelectFromDialog) {
         SelectionGuard = 0;
@@ -252,7 +250,7 @@ void SelectChapter(int chapter, int code) {
     if (code == kSelectFromList) chapter = (int)SendMessageA(Control(kChapterList), CB_GETCURSEL, 0, 0);
     bool chosen = false;
     if (chapter >= 1 && chapter <= kSoundChapters) {
-        if (Paused || Playing) {
+        if (Sound.paused || Sound.playing) {
             StopPlayback();
             Enable(kPause, true);
         }
@@ -280,13 +278,13 @@ LRESULT OnSoundCommand(HWND, int id, int, LPARAM) {
         {kCommandPlay, kPlay},          {kCommandPause, kPause},         {kCommandContinue, kEndMode},
         {kCommandSoundOff, kTurnOff},   {kCommandSoundLists, kOption}};
     for (auto& f : kForward)
-        if (f.command == id && SoundBar) SendMessageA(SoundBar, WM_COMMAND, f.bar, 0);
+        if (f.command == id && Sound.bar) SendMessageA(Sound.bar, WM_COMMAND, f.bar, 0);
     return 0;
 }
 
 LRESULT OnSoundBarToggle(HWND window, int, int, LPARAM) {
     Settings.SoundBarShown = !Settings.SoundBarShown;
     CheckMenuItem(GetMenu(window), kCommandSoundBar, Settings.SoundBarShown ? MF_CHECKED : MF_UNCHECKED);
-    if (SoundBar) ShowWindow(SoundBar, Settings.SoundBarShown ? SW_SHOW : SW_HIDE);
+    if (Sound.bar) ShowWindow(Sound.bar, Settings.SoundBarShown ? SW_SHOW : SW_HIDE);
     return 0;
 }

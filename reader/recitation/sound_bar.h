@@ -3,9 +3,12 @@
 #pragma once
 #include <windows.h>
 
-extern HWND SoundBar;
-extern int Playing;   // a file plays (also while paused)
-extern int Paused;
+struct SoundBarState {
+    HWND bar;
+    int playing;   // a file plays (also while paused)
+    int paused;
+};
+extern SoundBarState Sound;
 
 enum { kSelectFromList = 9, kSelectFromDialog = 59 };
 

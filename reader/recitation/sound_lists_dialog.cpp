@@ -169,7 +169,7 @@ LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
     AddListColumn(list, 1, "The Qur'an - MP3 sound file/s", client.right - 168);
     SoundImages = AttachRowIcon(list, "IDI_SOUNDS");
     if (!SoundImages) {
-        MessageBoxA(MainWindow, "Can't create image list", 0, MB_OK | MB_ICONERROR);
+        MessageBoxA(Shell.mainWindow, "Can't create image list", 0, MB_OK | MB_ICONERROR);
         return TRUE;
     }
     FillRows(dialog);
@@ -190,7 +190,7 @@ LRESULT OnNotify(HWND dialog, UINT, WPARAM, LPARAM lParam) {
         int row = SelectedRow(dialog);
         if (row >= 0 && row < kSoundChapters) {
             ChosenChapter = row;
-            DialogBoxParamA(AppInstance, "IDD_MP3_SOUND_SURA", dialog, SuraProc, 0);
+            DialogBoxParamA(Shell.instance, "IDD_MP3_SOUND_SURA", dialog, SuraProc, 0);
             SendDlgItemMessageA(dialog, IDC_SOUND_FILES, LVM_REDRAWITEMS, row, row);
         }
     }
@@ -238,7 +238,7 @@ LRESULT OnLoadList(HWND dialog, int, int, LPARAM) {
 }
 
 LRESULT OnSaveAs(HWND dialog, int, int, LPARAM) {
-    if (DialogBoxParamA(AppInstance, "IDD_NEWNAME", dialog, NameProc, 0) == 1) {
+    if (DialogBoxParamA(Shell.instance, "IDD_NEWNAME", dialog, NameProc, 0) == 1) {
         SetDlgItemTextA(dialog, IDC_LIST_NAME, Settings.SoundList);
         SaveSoundList(dialog);
     }
@@ -246,7 +246,7 @@ LRESULT OnSaveAs(HWND dialog, int, int, LPARAM) {
 }
 
 LRESULT OnDownload(HWND, int, int, LPARAM) {
-    OpenWebPage(MainWindow, kDownloadPage);
+    OpenWebPage(Shell.mainWindow, kDownloadPage);
     return TRUE;
 }
 
@@ -273,4 +273,4 @@ int SaveSoundList(HWND owner) {
     return 0;
 }
 
-void OpenSoundListsDialog(HWND owner) { DialogBoxParamA(AppInstance, "IDD_MP3SOUNDS", owner, SoundListsProc, 0); }
+void OpenSoundListsDialog(HWND owner) { DialogBoxParamA(Shell.instance, "IDD_MP3SOUNDS", owner, SoundListsProc, 0); }

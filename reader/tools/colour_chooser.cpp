@@ -7,7 +7,7 @@
 COLORREF CustomColours[16];
 
 COLORREF PickColour(HWND owner, COLORREF current, COLORREF* customColours) {
-    if (ScreenBitsPerPixel <= 8) return current;
+    if (Display.bitsPerPixel <= 8) return current;
     CHOOSECOLORA choose = {};
     choose.lStructSize = sizeof choose;
     choose.hwndOwner = owner;

@@ -65,7 +65,7 @@ void SaveAsText(HWND window, const char* chosen) {
         char message[MAX_PATH + 200];
         snprintf(message, sizeof message,
                  "File:\n%s\ncan not be saved as text: choose a compressed file (*.tx_).", chosen);
-        MessageBoxA(window, message, Title, MB_OK | MB_ICONSTOP);
+        MessageBoxA(window, message, Shell.title, MB_OK | MB_ICONSTOP);
         return;
     }
     const std::string& temporary = names.expanded;
@@ -80,7 +80,7 @@ void SaveAsText(HWND window, const char* chosen) {
         fclose(existing);
         char question[MAX_PATH + 100];
         snprintf(question, sizeof question, "File:\n%s already exist.\nDo you want to owerwrite this file ?", output.c_str());
-        if (MessageBoxA(window, question, Title, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        if (MessageBoxA(window, question, Shell.title, MB_YESNO | MB_ICONQUESTION) != IDYES) {
             remove(temporary.c_str());
             return;
         }
@@ -98,13 +98,13 @@ void SaveAsText(HWND window, const char* chosen) {
     }
     char done[MAX_PATH + 100];
     snprintf(done, sizeof done, "The Qur'an was successfuly saved in a file:\n%s", output.c_str());
-    MessageBoxA(window, done, Title, MB_OK | MB_ICONINFORMATION);
+    MessageBoxA(window, done, Shell.title, MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace
 
 LRESULT OnCopyCommand(HWND window, int id, int, LPARAM) {
-    if (!BookLoaded || BookLoading || !LineStore) return 0;
+    if (!App.bookLoaded || BookLoading || !LineStore) return 0;
     int first, end;
     CopyRange(id, CurrentPage, &first, &end);
     std::vector<CopyPiece> pieces = AssembleCopyPieces(first, end, id == kCopyUnderlined);

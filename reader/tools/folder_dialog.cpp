@@ -76,8 +76,8 @@ LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
     Folder = Drives.empty() ? "C:\\" : Drives[DefaultDrive];
     FolderIcons = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 3, 0);
     if (FolderIcons) {
-        ImageList_AddIcon(FolderIcons, (HICON)LoadImageA(AppInstance, "BFOLDER_ON", IMAGE_ICON, 16, 16, 0));
-        ImageList_AddIcon(FolderIcons, (HICON)LoadImageA(AppInstance, "BFOLDER_ROOT", IMAGE_ICON, 16, 16, 0));
+        ImageList_AddIcon(FolderIcons, (HICON)LoadImageA(Shell.instance, "BFOLDER_ON", IMAGE_ICON, 16, 16, 0));
+        ImageList_AddIcon(FolderIcons, (HICON)LoadImageA(Shell.instance, "BFOLDER_ROOT", IMAGE_ICON, 16, 16, 0));
         SendDlgItemMessageA(dialog, IDC_FOLDER_LIST, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)FolderIcons);
     }
     ListFolder(dialog);
@@ -165,7 +165,7 @@ INT_PTR CALLBACK BrowseProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 bool BrowseFolder(HWND owner, char* result, size_t size) {
     InitCommonControls();
     Result.clear();
-    if (DialogBoxParamA(AppInstance, MAKEINTRESOURCEA(IDD_BROWSE_FOLDER), owner, BrowseProc, 0) != 1) return false;
+    if (DialogBoxParamA(Shell.instance, MAKEINTRESOURCEA(IDD_BROWSE_FOLDER), owner, BrowseProc, 0) != 1) return false;
     snprintf(result, size, "%s", Result.c_str());
     return true;
 }

@@ -65,7 +65,7 @@ void FillSample(HWND dialog, int target) {
     GetClientRect(sample, &r);
     HDC dc = GetDC(sample);
     // Palette-relative colours need the page palette realised.
-    HPALETTE old = PagePalette ? SelectPalette(dc, PagePalette, FALSE) : 0;
+    HPALETTE old = Pictures.palette ? SelectPalette(dc, Pictures.palette, FALSE) : 0;
     if (old) RealizePalette(dc);
     HBRUSH brush = CreateSolidBrush(*TextColourSetting(target));
     FillRect(dc, &r, brush);
@@ -95,7 +95,7 @@ LRESULT OnPaint(HWND dialog, UINT, WPARAM, LPARAM) {
 
 LRESULT OnColourButton(HWND dialog, int id, int, LPARAM) {
     int target = id - IDC_FONT_TEXT_COLOUR;
-    if (ScreenBitsPerPixel <= 8) {
+    if (Display.bitsPerPixel <= 8) {
         ChoosePaletteColours(dialog, target);
         for (int t = 0; t < 3; t++) FillSample(dialog, t);
         return TRUE;
@@ -191,8 +191,8 @@ INT_PTR CALLBACK FontProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 LRESULT OnFontCommand(HWND window, int, int, LPARAM) {
-    if (!BookLoaded || BookLoading) return 0;
+    if (!App.bookLoaded || BookLoading) return 0;
     // Closed by its frame, the dialog leaves the settings as they were.
-    if (DialogBoxParamA(AppInstance, "IDD_FONT", window, FontProc, 0) != 1) PutBack(AtOpening);
+    if (DialogBoxParamA(Shell.instance, "IDD_FONT", window, FontProc, 0) != 1) PutBack(AtOpening);
     return 0;
 }

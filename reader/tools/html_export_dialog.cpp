@@ -162,11 +162,11 @@ bool Generate(HWND dialog) {
         SetDlgItemTextA(dialog, IDC_HTML_FOLDER, path.c_str());
         UpdateWindow(GetDlgItem(dialog, IDC_HTML_FOLDER));
         if (!ReplaceWholeFile(path.c_str(), page.bytes)) {
-            Message(dialog, "Can not create HTML file.", Title);
+            Message(dialog, "Can not create HTML file.", Shell.title);
             return false;
         }
     }
-    MessageBoxA(dialog, "EllhamduliAllah, Holy Qur'an pages was successfuly created", Title, MB_OK | MB_ICONINFORMATION);
+    MessageBoxA(dialog, "EllhamduliAllah, Holy Qur'an pages was successfuly created", Shell.title, MB_OK | MB_ICONINFORMATION);
     OpenWebPage(dialog, (folder + "\\qindex.html").c_str());
     return true;
 }
@@ -175,11 +175,11 @@ LRESULT OnCreate(HWND dialog, int, int, LPARAM) {
     GetDlgItemTextA(dialog, IDC_HTML_FOLDER, Settings.HtmlFolder, sizeof Settings.HtmlFolder);
     GetDlgItemTextA(dialog, IDC_HTML_IMAGE, Settings.HtmlBackgroundImage, sizeof Settings.HtmlBackgroundImage);
     if (!Settings.HtmlFolder[0]) {
-        Message(dialog, "You must select an directory where to place all HTML files", Title);
+        Message(dialog, "You must select an directory where to place all HTML files", Shell.title);
         return TRUE;
     }
     if (!Settings.HtmlBackgroundImage[0] && Settings.HtmlColours[kBackground] == Settings.HtmlColours[kText]) {
-        Message(dialog, "Background and Text color can not be the same.", Title);
+        Message(dialog, "Background and Text color can not be the same.", Shell.title);
         return TRUE;
     }
     Settings.HtmlSearchEngine = IsDlgButtonChecked(dialog, IDC_HTML_SEARCH_ENGINE) == BST_CHECKED;
@@ -188,7 +188,7 @@ LRESULT OnCreate(HWND dialog, int, int, LPARAM) {
     LRESULT level = SendDlgItemMessageA(dialog, IDC_HTML_LEVEL, CB_GETCURSEL, 0, 0);
     if (level < 0) {
         Settings.HtmlDirectoryLevel = 0;
-        Message(dialog, "Can't get directory LEVEL from the combo box", Title);
+        Message(dialog, "Can't get directory LEVEL from the combo box", Shell.title);
         return TRUE;
     }
     Settings.HtmlDirectoryLevel = (int32_t)level;
@@ -228,7 +228,7 @@ INT_PTR CALLBACK HtmlProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 LRESULT OnHtmlExportCommand(HWND window, int, int, LPARAM) {
-    if (!BookLoaded || BookLoading) return 0;
-    DialogBoxParamA(AppInstance, "IDD_QHTML", window, HtmlProc, 0);
+    if (!App.bookLoaded || BookLoading) return 0;
+    DialogBoxParamA(Shell.instance, "IDD_QHTML", window, HtmlProc, 0);
     return 0;
 }

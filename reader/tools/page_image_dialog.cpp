@@ -151,7 +151,7 @@ LRESULT OnDrawItem(HWND, UINT, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnLoadPicture(HWND dialog, int, int, LPARAM) {
     char path[1000], bare[kPictureNameField];
-    if (!AskForExistingFile(MainWindow, "Open", "Windows Bitmap(*.bmp)\0\0", "*.bmp", "bmp", path, sizeof path, bare,
+    if (!AskForExistingFile(Shell.mainWindow, "Open", "Windows Bitmap(*.bmp)\0\0", "*.bmp", "bmp", path, sizeof path, bare,
                             sizeof bare))
         return TRUE;
     // Pictures live in the program folder: only the name is kept.
@@ -251,9 +251,9 @@ INT_PTR CALLBACK PageImageProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 }  // namespace
 
 LRESULT OnPageImageCommand(HWND window, int, int, LPARAM) {
-    if (!BookLoaded || BookLoading) return 0;
+    if (!App.bookLoaded || BookLoading) return 0;
     Accepted = false;
-    DialogBoxParamA(AppInstance, "IDD_NEWPAGE", window, PageImageProc, 0);
+    DialogBoxParamA(Shell.instance, "IDD_NEWPAGE", window, PageImageProc, 0);
     // Ended by Cancel, its frame or an editor's web page: the modes come
     // back as they were. However it ended, its pictures are freed.
     if (!Accepted) PutModesBack();

@@ -29,7 +29,7 @@ int ShownIndex;
 
 PALETTEENTRY Entry(int index) {
     PALETTEENTRY entry = {};
-    if (PagePalette) GetPaletteEntries(PagePalette, (UINT)index, 1, &entry);
+    if (Pictures.palette) GetPaletteEntries(Pictures.palette, (UINT)index, 1, &entry);
     return entry;
 }
 
@@ -39,8 +39,8 @@ struct PaletteDC {
     HDC dc;
     HPALETTE old = 0;
     explicit PaletteDC(HWND w, HDC given = 0) : window(given ? 0 : w), dc(given ? given : GetDC(w)) {
-        if (PagePalette) {
-            old = SelectPalette(dc, PagePalette, FALSE);
+        if (Pictures.palette) {
+            old = SelectPalette(dc, Pictures.palette, FALSE);
             RealizePalette(dc);
         }
     }
@@ -63,7 +63,7 @@ void DrawLetter(HDC dc, int target, int index, bool wipe) {
 void PaintGrid(HDC dc) {
     RECT frame = {kGridOrigin - 5, kGridOrigin - 5, kGridEnd + 7, kGridEnd + 7};
     DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT);
-    if (!PagePalette) return;
+    if (!Pictures.palette) return;
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
     for (int i = 0; i < 256; i++) {
         GridCell cell = CellOfIndex(i);
@@ -104,10 +104,10 @@ void ShowReadouts(HDC dc, int index) {
 LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
     Hovering = false;
     CheckRadioButton(dialog, IDC_PALETTE_TEXT, IDC_PALETTE_SEARCH, IDC_PALETTE_TEXT + Target);
-    if (ScreenBitsPerPixel <= 8) EnableWindow(GetDlgItem(dialog, IDC_PALETTE_24_BIT), FALSE);
-    if (PagePalette)
+    if (Display.bitsPerPixel <= 8) EnableWindow(GetDlgItem(dialog, IDC_PALETTE_24_BIT), FALSE);
+    if (Pictures.palette)
         for (int t = 0; t < kTargetCount; t++)
-            Indexes[t] = (int)GetNearestPaletteIndex(PagePalette, *TextColourSetting(t) & 0xFFFFFF);
+            Indexes[t] = (int)GetNearestPaletteIndex(Pictures.palette, *TextColourSetting(t) & 0xFFFFFF);
     for (int t = 0; t < kTargetCount; t++) SavedIndexes[t] = Indexes[t];
     return TRUE;
 }
@@ -163,7 +163,7 @@ LRESULT OnPick(HWND dialog, UINT, WPARAM, LPARAM lParam) {
 }
 
 LRESULT OnOk(HWND dialog, int, int, LPARAM) {
-    if (PagePalette)
+    if (Pictures.palette)
         for (int t = 0; t < kTargetCount; t++) {
             PALETTEENTRY e = Entry(Indexes[t]);
             *TextColourSetting(t) = PaletteRelativeColour(e.peRed, e.peGreen, e.peBlue);
@@ -213,5 +213,5 @@ INT_PTR CALLBACK PaletteColourProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 void ChoosePaletteColours(HWND owner, int target) {
     Target = target;
-    DialogBoxParamA(AppInstance, "LOCKDLG", owner, PaletteColourProc, 0);
+    DialogBoxParamA(Shell.instance, "LOCKDLG", owner, PaletteColourProc, 0);
 }

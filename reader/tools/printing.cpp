@@ -42,7 +42,7 @@ bool PrinterInstalled() {
     return needed > 0;
 }
 
-void SayNoPrinter(HWND owner) { MessageBoxA(owner, kNoPrinter, Title, MB_OK | MB_ICONEXCLAMATION); }
+void SayNoPrinter(HWND owner) { MessageBoxA(owner, kNoPrinter, Shell.title, MB_OK | MB_ICONEXCLAMATION); }
 
 void KeepChoice(const PRINTDLGA& dialog) {
     PrinterModes = dialog.hDevMode;
@@ -57,7 +57,7 @@ void ReadPrinterModes() {
     PrintSettings.portrait = !(mode->dmFields & DM_ORIENTATION) || mode->dmOrientation == DMORIENT_PORTRAIT;
     PrintSettings.doubleSide = (mode->dmFields & DM_DUPLEX) && mode->dmDuplex != DMDUP_SIMPLEX;
     if (PrintSettings.doubleSide && mode->dmDuplex == DMDUP_VERTICAL) {
-        MessageBoxA(MainWindow, kVerticalWarning, "Warning", MB_OK | MB_ICONEXCLAMATION);
+        MessageBoxA(Shell.mainWindow, kVerticalWarning, "Warning", MB_OK | MB_ICONEXCLAMATION);
         mode->dmDuplex = DMDUP_HORIZONTAL;
     }
     GlobalUnlock(PrinterModes);
@@ -219,7 +219,7 @@ void RunJob(HWND window, HDC dc, const CopyRequest& copies) {
         return;
     }
     HCURSOR oldCursor = SetCursor(LoadCursor(0, IDC_WAIT));
-    AbortDialog = CreateDialogParamA(AppInstance, "ABORTDLG", window, AbortDialogProc, 0);
+    AbortDialog = CreateDialogParamA(Shell.instance, "ABORTDLG", window, AbortDialogProc, 0);
     if (!AbortDialog) {
         AbortDoc(dc);
         DeleteDC(dc);
@@ -469,17 +469,17 @@ bool PrintPageInto(HDC dc, int page, const PrintRect& slot) {
 }
 
 LRESULT OnPageSetupCommand(HWND window, int, int, LPARAM) {
-    if (!BookLoaded || BookLoading) return 0;
+    if (!App.bookLoaded || BookLoading) return 0;
     if (!PrinterInstalled()) {
         SayNoPrinter(window);
         return 0;
     }
-    DialogBoxParamA(AppInstance, "PAGESETUPBOX", window, SetupProc, 0);
+    DialogBoxParamA(Shell.instance, "PAGESETUPBOX", window, SetupProc, 0);
     return 0;
 }
 
 LRESULT OnPrintCommand(HWND window, int, int, LPARAM) {
-    if (!BookLoaded || BookLoading) return 0;
+    if (!App.bookLoaded || BookLoading) return 0;
     if (!PrinterInstalled()) {
         SayNoPrinter(window);
         return 0;

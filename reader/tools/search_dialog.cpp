@@ -48,7 +48,7 @@ void SetStatusNumbers(HWND dialog, const char* format, int a, int b = 0) {
     SetStatus(dialog, text);
 }
 
-bool Busy() { return TurnTimer || BookAnimating || HitPending; }
+bool Busy() { return BookView.turnTimer || BookView.animating || HitPending; }
 
 void ShowSwitches(HWND dialog) {
     CheckDlgButton(dialog, IDC_MATCH_WORD, Switches.word ? BST_CHECKED : BST_UNCHECKED);
@@ -109,8 +109,8 @@ LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
     ShowSwitches(dialog);
     FillHistory(dialog);
     SelectEntry(dialog, CurrentEntry);
-    if (ScriptCharset != DEFAULT_CHARSET && ListFont)
-        SendDlgItemMessageA(dialog, IDC_FIND_TEXT, WM_SETFONT, (WPARAM)ListFont, TRUE);
+    if (TextFonts.scriptCharset != DEFAULT_CHARSET && TextFonts.list)
+        SendDlgItemMessageA(dialog, IDC_FIND_TEXT, WM_SETFONT, (WPARAM)TextFonts.list, TRUE);
     LastHit = -1;
     return TRUE;
 }
@@ -160,9 +160,9 @@ void SearchTurnEnded() {
 // While the dialog is open it moves off the page that shows the hit, after
 // each step of a page turn.
 void PlaceSearchDialog() {
-    if (!SearchDialog || ScreenHeight != kPlacedScreenHeight) return;
+    if (!SearchDialog || Display.screenHeight != kPlacedScreenHeight) return;
     RECT main, dialog;
-    GetWindowRect(MainWindow, &main);
+    GetWindowRect(Shell.mainWindow, &main);
     GetWindowRect(SearchDialog, &dialog);
     int left = main.left + (Highlight.shownX > kRightPageX ? kDialogOffRightPage : kDialogOffLeftPage);
     int top = (main.bottom - (dialog.bottom - dialog.top)) / 2;
@@ -175,9 +175,9 @@ void ShowHit() {
     LineMarks[line] = ShownHitMark(LineMarks[line]);
     PendingLine = line;
     HitPending = true;
-    if (BookIsClosed || Settings.BookClosed) {
+    if (BookView.closed || Settings.BookClosed) {
         Settings.BookClosed = 0;
-        BookIsClosed = 0;
+        BookView.closed = 0;
     }
     if (target == CurrentPage) {
         DrawSpread();
@@ -294,12 +294,12 @@ INT_PTR CALLBACK SearchProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 LRESULT OnSearchCommand(HWND window, int, int, LPARAM) {
-    if (!BookLoaded || BookLoading || TurnTimer || !LineMarks) return 0;
+    if (!App.bookLoaded || BookLoading || BookView.turnTimer || !LineMarks) return 0;
     Highlight.spreadDrawn = FinishShownHit;
     Highlight.turnStepShown = PlaceSearchDialog;
     Highlight.turnEnded = SearchTurnEnded;
     // Made as a Unicode dialog: its text box then keeps any letter typed.
-    DialogBoxParamW(AppInstance, L"DIALOGFIND", window, SearchProc, 0);
+    DialogBoxParamW(Shell.instance, L"DIALOGFIND", window, SearchProc, 0);
     SearchDialog = 0;
     return 0;
 }

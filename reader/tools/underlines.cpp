@@ -16,8 +16,7 @@
 #include "underline_file.h"
 #include "underline_rules.h"
 
-bool UnderlineCursorMode;
-bool UnderlinesChanged;
+UnderlineState Underlining;
 
 namespace {
 
@@ -31,10 +30,10 @@ bool HandlingClick;
 UnderlineClick ClickOf(HWND window, POINT at) {
     RECT client;
     GetClientRect(window, &client);
-    return {(int)at.x, (int)at.y, (int)client.right, BookX, BookY, CurrentPage};
+    return {(int)at.x, (int)at.y, (int)client.right, BookView.x, BookView.y, CurrentPage};
 }
 
-bool BookReady() { return BookLoaded && !BookLoading && LineMarks; }
+bool BookReady() { return App.bookLoaded && !BookLoading && LineMarks; }
 
 // A name the quick save can write to: one a dialog gave, not the pattern.
 bool KnownFileName() { return FileName[0] && !strpbrk(FileName, "*?"); }
@@ -52,13 +51,13 @@ void SaveWithDialog(HWND window) {
         ErrorBox(window, kErrorCannotOpen, FileName, kGoOn);
         return;
     }
-    UnderlinesChanged = false;
+    Underlining.changed = false;
 }
 
 void Save(HWND window, int command) {
     if (command == kCommandSaveUnderlines && Settings.SaveUnderlinesSilently && KnownFileName() &&
         WriteMarks(FileName)) {
-        UnderlinesChanged = false;
+        Underlining.changed = false;
         ErrorBox(window, kErrorUnderlinesSaved, FileName, kGoOn);
         return;
     }
@@ -76,13 +75,13 @@ bool AnyUnderlined() {
 void ToggleUnderline(int line) {
     if (line < 0 || line >= LineCount) return;
     LineMarks[line] = ToggledMark(LineMarks[line]);
-    UnderlinesChanged = true;
+    Underlining.changed = true;
 }
 
 LRESULT OnUnderlineCursorCommand(HWND window, int, int, LPARAM) {
-    UnderlineCursorMode = !UnderlineCursorMode;
-    if (Toolbar) SendMessageA(Toolbar, TB_CHECKBUTTON, kCommandUnderlineCursor, MAKELPARAM(UnderlineCursorMode, 0));
-    CheckMenuItem(GetMenu(window), kCommandUnderlineCursor, UnderlineCursorMode ? MF_CHECKED : MF_UNCHECKED);
+    Underlining.cursorMode = !Underlining.cursorMode;
+    if (MenuBar.toolbar) SendMessageA(MenuBar.toolbar, TB_CHECKBUTTON, kCommandUnderlineCursor, MAKELPARAM(Underlining.cursorMode, 0));
+    CheckMenuItem(GetMenu(window), kCommandUnderlineCursor, Underlining.cursorMode ? MF_CHECKED : MF_UNCHECKED);
     return 0;
 }
 
@@ -92,7 +91,7 @@ LRESULT OnSaveUnderlinesCommand(HWND window, int id, int, LPARAM) {
 }
 
 LRESULT OnOpenUnderlinesCommand(HWND window, int, int, LPARAM) {
-    if (!BookReady() || TurnTimer || !AskToSaveUnderlines()) return 0;
+    if (!BookReady() || BookView.turnTimer || !AskToSaveUnderlines()) return 0;
     snprintf(FileName, sizeof FileName, "%s", kStartPattern);
     char path[kFileNameSize];
     if (!AskForExistingFile(window, "Open", kFilter, kStartPattern, "sav", path, sizeof path, 0, 0)) return 0;
@@ -110,25 +109,25 @@ LRESULT OnOpenUnderlinesCommand(HWND window, int, int, LPARAM) {
 }
 
 bool AskToSaveUnderlines(void) {
-    if (!UnderlinesChanged || !LineMarks || !AnyUnderlined()) return true;
-    int answer = MessageBoxA(MainWindow, "Do you want to save underlined Vellora(Holy Qur'an) text?", "Question",
+    if (!Underlining.changed || !LineMarks || !AnyUnderlined()) return true;
+    int answer = MessageBoxA(Shell.mainWindow, "Do you want to save underlined Vellora(Holy Qur'an) text?", "Question",
                              MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL) return false;
     FileName[0] = 0;
-    if (answer == IDYES) Save(MainWindow, kCommandSaveUnderlines);
+    if (answer == IDYES) Save(Shell.mainWindow, kCommandSaveUnderlines);
     return true;
 }
 
 bool InUnderlineZone(HWND window, POINT at) {
-    return BookReady() && !TurnTimer && !BookAnimating && !BookIsClosed && at.y >= BookY &&
-           IsUnderlineClick(UnderlineCursorMode, ClickOf(window, at));
+    return BookReady() && !BookView.turnTimer && !BookView.animating && !BookView.closed && at.y >= BookView.y &&
+           IsUnderlineClick(Underlining.cursorMode, ClickOf(window, at));
 }
 
 bool HandleUnderlineClick(HWND window, POINT at) {
     if (!BookReady()) return false;
     UnderlineClick click = ClickOf(window, at);
-    if (!IsUnderlineClick(UnderlineCursorMode, click) || BookIsClosed) return false;
-    if (TurnTimer || BookAnimating || HandlingClick) return true;
+    if (!IsUnderlineClick(Underlining.cursorMode, click) || BookView.closed) return false;
+    if (BookView.turnTimer || BookView.animating || HandlingClick) return true;
     HandlingClick = true;
     int side;
     int page = ClickedPage(click, &side);

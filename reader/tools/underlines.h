@@ -4,8 +4,11 @@
 #pragma once
 #include <windows.h>
 
-extern bool UnderlineCursorMode;
-extern bool UnderlinesChanged;
+struct UnderlineState {
+    bool cursorMode;   // the pen: clicks underline lines
+    bool changed;      // not saved since the last change
+};
+extern UnderlineState Underlining;
 
 // kCommandUnderlineCursor: the underline cursor on or off (toolbar button and menu).
 LRESULT OnUnderlineCursorCommand(HWND window, int id, int code, LPARAM lParam);

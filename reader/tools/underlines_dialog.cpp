@@ -43,7 +43,7 @@ LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
     AddListColumn(list, 0, "The Qur'an - Underlined lines", client.right);
     RowImages = AttachRowIcon(list, "IDI_UNDERLINES");
     if (!RowImages) {
-        MessageBoxA(MainWindow, "Can't create image list", Title, MB_OK | MB_ICONSTOP);
+        MessageBoxA(Shell.mainWindow, "Can't create image list", Shell.title, MB_OK | MB_ICONSTOP);
         return TRUE;
     }
     AddRows(list);
@@ -110,7 +110,7 @@ INT_PTR CALLBACK UnderlinesProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 LRESULT OnUnderlinesListCommand(HWND window, int, int, LPARAM) {
-    if (!BookLoaded || BookLoading || TurnTimer) return 0;
-    DialogBoxParamA(AppInstance, "IDD_UNDERLINES", window, UnderlinesProc, 0);
+    if (!App.bookLoaded || BookLoading || BookView.turnTimer) return 0;
+    DialogBoxParamA(Shell.instance, "IDD_UNDERLINES", window, UnderlinesProc, 0);
     return 0;
 }

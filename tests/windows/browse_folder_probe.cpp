@@ -12,7 +12,7 @@
 #include "folder_dialog.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
-    AppInstance = instance;
+    Shell.instance = instance;
     GetCurrentDirectoryA(sizeof AppDir, AppDir);
     RegisterDialogClass(instance);
     char chosen[600] = "";

@@ -4,22 +4,30 @@
 
 #include "shell_state.h"
 
-extern char HelpPath[MAX_PATH + 16];
-
 // The display as read at start-up and after changes, and the size the
 // layout works with (800 x 600 after a switch).
-extern int ScreenWidth, ScreenHeight, ScreenBitsPerPixel;
-extern int StartScreenWidth, StartScreenHeight;   // what the exit restores
-extern int LayoutWidth, LayoutHeight;
-extern int IsWindowsNT4;
+struct DisplayState {
+    int screenWidth, screenHeight, bitsPerPixel;
+    int startWidth, startHeight;   // what the exit restores
+    int layoutWidth, layoutHeight;
+    int isWindowsNT4;
+};
+extern DisplayState Display;
 
-extern int BookLoaded;     // the first load succeeded
-extern int ViewMode;       // 0 normal window, 1 full screen
-extern int ToolbarShown;
+struct ReaderGlobals {
+    char helpPath[MAX_PATH + 16];
+    int bookLoaded;     // the first load succeeded
+    int viewMode;       // 0 normal window, 1 full screen
+    int toolbarShown;
+};
+extern ReaderGlobals App;
 
 // Shared GDI objects made at window creation.
-extern HFONT MenuFont, LoadingFont, PageNumberFont, SoundBarFont;
-extern HBRUSH PrayerRedBrush, PrayerGreenBrush;
-extern HCURSOR UnderlineCursor, LeftPageCursor, RightPageCursor;
+struct ReaderGdiObjects {
+    HFONT menuFont, loadingFont, pageNumberFont, soundBarFont;
+    HBRUSH prayerRedBrush, prayerGreenBrush;
+    HCURSOR underlineCursor, leftPageCursor, rightPageCursor;
+};
+extern ReaderGdiObjects Gdi;
 
 enum { kPageTurnTimer = 111 };

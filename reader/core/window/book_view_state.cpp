@@ -2,15 +2,10 @@
 
 #include "page_picture.h"
 
-int BookX, BookY;
-int BookIsClosed;
-UINT_PTR TurnTimer;
-int BookAnimating;
-int BookShift;
-TurnSteps TurnStepTable;
+BookViewState BookView = {0, 0, 0, 0, 0, 0, {}, -1};
 
 void UpdateBookPosition(const RECT& client) {
     int width = client.right - client.left, height = client.bottom - client.top;
-    BookX = width > kBookWidth ? (width - kBookWidth) / 2 : 0;
-    BookY = client.top + (height > kPageHeight ? (height - kPageHeight) / 2 : 0);
+    BookView.x = width > kBookWidth ? (width - kBookWidth) / 2 : 0;
+    BookView.y = client.top + (height > kPageHeight ? (height - kPageHeight) / 2 : 0);
 }

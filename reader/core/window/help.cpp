@@ -10,12 +10,12 @@
 void ShowHelp(int topic) {
     // The box goes over the dialog whose Help button was pressed.
     HWND active = GetActiveWindow();
-    HWND owner = active ? active : MainWindow;
+    HWND owner = active ? active : Shell.mainWindow;
     const HelpTopic* shown = FindHelpTopic(topic);
     char caption[128];
     if (shown) snprintf(caption, sizeof caption, "%s - %s", kHelpCaption, shown->title);
-    if (!OpenHelpPage(HelpPath, shown ? shown->page : 0, shown ? caption : 0))
-        ErrorBox(owner, kErrorCannotOpen, HelpPath, kGoOn);
+    if (!OpenHelpPage(App.helpPath, shown ? shown->page : 0, shown ? caption : 0))
+        ErrorBox(owner, kErrorCannotOpen, App.helpPath, kGoOn);
 }
 
 void CloseHelp() { CloseHelpPages(); }

@@ -75,8 +75,8 @@ LRESULT OnChaptersInit(HWND dialog, UINT, WPARAM, LPARAM) {
     GetClientRect(list, &client);
     AddListColumn(list, 0, "The Qur'an - Sura name", client.right - 16);
     ChapterImages = AttachRowIcon(list, "APPICON");
-    if (!ChapterImages) MessageBoxA(dialog, "Can't create image list", Title, MB_OK | MB_ICONSTOP);
-    if (ScriptCharset != DEFAULT_CHARSET && ListFont) SendMessageA(list, WM_SETFONT, (WPARAM)ListFont, TRUE);
+    if (!ChapterImages) MessageBoxA(dialog, "Can't create image list", Shell.title, MB_OK | MB_ICONSTOP);
+    if (TextFonts.scriptCharset != DEFAULT_CHARSET && TextFonts.list) SendMessageA(list, WM_SETFONT, (WPARAM)TextFonts.list, TRUE);
     SendMessageA(list, LVM_SETITEMCOUNT, kChapterCount, 0);
     int chapter = ChapterOfPage(CurrentPage);
     LVITEMA state = {};
@@ -146,13 +146,13 @@ INT_PTR CALLBACK ChaptersProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 }  // namespace
 
 LRESULT OnJumpToPageCommand(HWND window, int, int, LPARAM) {
-    if (!BookLoaded || BookLoading || TurnTimer) return 0;
-    DialogBoxParamA(AppInstance, "IDD_GOPAGE", window, GoProc, 0);
+    if (!App.bookLoaded || BookLoading || BookView.turnTimer) return 0;
+    DialogBoxParamA(Shell.instance, "IDD_GOPAGE", window, GoProc, 0);
     return 0;
 }
 
 LRESULT OnChaptersCommand(HWND window, int, int, LPARAM) {
-    if (!BookLoaded || BookLoading || TurnTimer) return 0;
-    DialogBoxParamA(AppInstance, "IDD_CHAPTERS", window, ChaptersProc, 0);
+    if (!App.bookLoaded || BookLoading || BookView.turnTimer) return 0;
+    DialogBoxParamA(Shell.instance, "IDD_CHAPTERS", window, ChaptersProc, 0);
     return 0;
 }

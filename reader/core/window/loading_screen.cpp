@@ -23,7 +23,7 @@ HWND ShowLoadingScreen(void) {
     char path[kPathMax];
     BuildAppPath(path, sizeof path, "zvjezde.bmp");
     if (ReadIndexedPicture(path, &LoadingPicture) != kPictureOk) {
-        ErrorBox(MainWindow, kErrorCannotOpen, path, kGoOn);
+        ErrorBox(Shell.mainWindow, kErrorCannotOpen, path, kGoOn);
         return 0;
     }
     struct {
@@ -34,7 +34,7 @@ HWND ShowLoadingScreen(void) {
         logical.entries[i] = {LoadingPicture.colours[i][2], LoadingPicture.colours[i][1], LoadingPicture.colours[i][0], 0};
     LoadingPalette = CreatePalette((LOGPALETTE*)&logical);
     HWND screen = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE | SS_OWNERDRAW, 0, 0,
-                                  ScreenWidth, ScreenHeight, MainWindow, 0, AppInstance, 0);
+                                  Display.screenWidth, Display.screenHeight, Shell.mainWindow, 0, Shell.instance, 0);
     UpdateWindow(screen);
     return screen;
 }
@@ -57,7 +57,7 @@ void DrawLoadingScreen(const DRAWITEMSTRUCT* item) {
     memcpy(&info.header, &h, sizeof info.header);
     info.header.biSize = sizeof info.header;
     memcpy(info.colours, LoadingPicture.colours, sizeof info.colours);
-    SetDIBitsToDevice(dc, (ScreenWidth - h.width) / 2, (ScreenHeight - rows) / 2, h.width, rows, 0, 0, 0, rows,
+    SetDIBitsToDevice(dc, (Display.screenWidth - h.width) / 2, (Display.screenHeight - rows) / 2, h.width, rows, 0, 0, 0, rows,
                       LoadingPicture.pixels, (BITMAPINFO*)&info, DIB_RGB_COLORS);
     if (old) SelectPalette(dc, old, FALSE);
 }
@@ -72,14 +72,14 @@ void RemoveLoadingScreen(HWND screen) {
 
 int LoadBookOnLoadingScreen(HWND* loadingScreen) {
     *loadingScreen = ShowLoadingScreen();
-    HWND surfaceWindow = *loadingScreen ? *loadingScreen : MainWindow;
+    HWND surfaceWindow = *loadingScreen ? *loadingScreen : Shell.mainWindow;
     HDC dc = GetDC(surfaceWindow);
     // The progress is drawn relative to the loading picture's corner.
-    SetViewportOrgEx(dc, (ScreenWidth - 800) / 2, (ScreenHeight - 600) / 2, 0);
+    SetViewportOrgEx(dc, (Display.screenWidth - 800) / 2, (Display.screenHeight - 600) / 2, 0);
     HDC measure = CreateCompatibleDC(dc);
     int result;
     {
-        GdiBookSurface surface(measure, PageFonts[0].text, dc, DoubleMode ? PageFonts[1].text : 0, PageShaper());
+        GdiBookSurface surface(measure, TextFonts.pages[0].text, dc, DoubleMode ? TextFonts.pages[1].text : 0, PageShaper());
         result = LoadBook(surface);
     }
     DeleteDC(measure);
@@ -93,10 +93,10 @@ int ReloadBook(void) {
     int result = LoadBookOnLoadingScreen(&screen);
     RemoveLoadingScreen(screen);
     if (result == kLoadDone) {
-        BookLoaded = 1;
+        App.bookLoaded = 1;
         return 1;
     }
-    MessageBoxA(MainWindow, "Error while opening or reading from Vellora file.\nYou should restart the program.", Title,
+    MessageBoxA(Shell.mainWindow, "Error while opening or reading from Vellora file.\nYou should restart the program.", Shell.title,
                 MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
     return 0;
 }

@@ -11,8 +11,7 @@
 #include "page_pictures.h"
 #include "pictora.h"
 
-HWND Toolbar;
-COLORREF MenuBackColour, HighlightStartColour, LightColour, DarkColour, Light3DColour;
+MenuBarState MenuBar;
 
 namespace {
 
@@ -31,8 +30,8 @@ const char kDescriptionFormat[] = "%s - Menu desciption:   %s";
 // only set when it changes.
 void SetCaption(const char* text) {
     char current[400];
-    GetWindowTextA(MainWindow, current, sizeof current);
-    if (strcmp(current, text) != 0) SetWindowTextA(MainWindow, text);
+    GetWindowTextA(Shell.mainWindow, current, sizeof current);
+    if (strcmp(current, text) != 0) SetWindowTextA(Shell.mainWindow, text);
 }
 
 void DeleteIfAny(HGDIOBJ* object) {
@@ -48,11 +47,11 @@ void BuildMenu(HWND window) {
     SetMenu(window, bar);
     if (old) DestroyMenu(old);
     ItemCount = 0;
-    HRSRC found = FindResourceA(AppInstance, "RCDATA_TAVMENU", MAKEINTRESOURCEA(10));
-    HGLOBAL loaded = found ? LoadResource(AppInstance, found) : 0;
+    HRSRC found = FindResourceA(Shell.instance, "RCDATA_TAVMENU", MAKEINTRESOURCEA(10));
+    HGLOBAL loaded = found ? LoadResource(Shell.instance, found) : 0;
     const void* bytes = loaded ? LockResource(loaded) : 0;
     if (!bytes) return;   // no resource: the program runs without a menu
-    ItemCount = ParseMenuRecords(bytes, SizeofResource(AppInstance, found), Items, kMaxMenuItems);
+    ItemCount = ParseMenuRecords(bytes, SizeofResource(Shell.instance, found), Items, kMaxMenuItems);
 
     HMENU current = 0;
     HMENU parents[kMaxMenuItems];
@@ -136,26 +135,26 @@ void SetupMenuLook(HWND window) {
         MenuItem& item = Items[i];
         DeleteIfAny((HGDIOBJ*)&item.picture);
         if (item.bitmapId)
-            item.picture = Recolour16(LoadBitmapA(AppInstance, MAKEINTRESOURCEA(item.bitmapId)), 4);
+            item.picture = Recolour16(LoadBitmapA(Shell.instance, MAKEINTRESOURCEA(item.bitmapId)), 4);
     }
     if (!CheckMark)
-        CheckMark = (HICON)LoadImageA(AppInstance, MAKEINTRESOURCEA(kCheckMarkIcon), IMAGE_ICON, 16, 16, 0);
-    MenuBackColour = GetSysColor(COLOR_MENU);
-    HighlightStartColour = GetSysColor(COLOR_GRAYTEXT);
-    LightColour = IsWindowsNT4 ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNHIGHLIGHT);
-    DarkColour = IsWindowsNT4 ? RGB(0, 0, 0) : GetSysColor(COLOR_3DDKSHADOW);
-    Light3DColour = IsWindowsNT4 ? RGB(0xE0, 0xE0, 0xE0) : GetSysColor(COLOR_3DLIGHT);
+        CheckMark = (HICON)LoadImageA(Shell.instance, MAKEINTRESOURCEA(kCheckMarkIcon), IMAGE_ICON, 16, 16, 0);
+    MenuBar.backColour = GetSysColor(COLOR_MENU);
+    MenuBar.highlightStartColour = GetSysColor(COLOR_GRAYTEXT);
+    MenuBar.lightColour = Display.isWindowsNT4 ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNHIGHLIGHT);
+    MenuBar.darkColour = Display.isWindowsNT4 ? RGB(0, 0, 0) : GetSysColor(COLOR_3DDKSHADOW);
+    MenuBar.light3DColour = Display.isWindowsNT4 ? RGB(0xE0, 0xE0, 0xE0) : GetSysColor(COLOR_3DLIGHT);
     DeleteIfAny((HGDIOBJ*)&HighlightBrush);
     DeleteIfAny((HGDIOBJ*)&MenuBackBrush);
     DeleteIfAny((HGDIOBJ*)&Light3DBrush);
-    HighlightBrush = CreateSolidBrush(HighlightStartColour);
-    MenuBackBrush = CreateSolidBrush(MenuBackColour);
-    Light3DBrush = CreateSolidBrush(Light3DColour);
+    HighlightBrush = CreateSolidBrush(MenuBar.highlightStartColour);
+    MenuBackBrush = CreateSolidBrush(MenuBar.backColour);
+    Light3DBrush = CreateSolidBrush(MenuBar.light3DColour);
     // The dialog background pattern follows the system colours too.
-    HBITMAP pattern = Recolour16(LoadBitmapA(AppInstance, MAKEINTRESOURCEA(4000)), 4);
+    HBITMAP pattern = Recolour16(LoadBitmapA(Shell.instance, MAKEINTRESOURCEA(4000)), 4);
     if (pattern) {
-        DeleteIfAny((HGDIOBJ*)&DialogPatternBrush);
-        DialogPatternBrush = CreatePatternBrush(pattern);
+        DeleteIfAny((HGDIOBJ*)&Shell.dialogPatternBrush);
+        Shell.dialogPatternBrush = CreatePatternBrush(pattern);
         DeleteObject(pattern);
     }
     DrawMenuBar(window);
@@ -191,20 +190,20 @@ bool DrawMenuItem(const DRAWITEMSTRUCT* draw) {
     int height = r.bottom - r.top;
     if (item->kind == kMenuSeparator) {
         int middle = r.top + height / 2;
-        BrziTavorLine(dc, r.left, middle - 1, r.right - r.left, 0, DarkColour, 1);
-        BrziTavorLine(dc, r.left, middle, r.right - r.left, 0, LightColour, 1);
+        BrziTavorLine(dc, r.left, middle - 1, r.right - r.left, 0, MenuBar.darkColour, 1);
+        BrziTavorLine(dc, r.left, middle, r.right - r.left, 0, MenuBar.lightColour, 1);
         return true;
     }
-    HGDIOBJ oldFont = SelectObject(dc, MenuFont);
+    HGDIOBJ oldFont = SelectObject(dc, Gdi.menuFont);
     if (item->kind == kMenuPopup) r.right -= 5;
     if (draw->itemState & ODS_SELECTED) {
-        SetTextColor(dc, HighlightStartColour);
+        SetTextColor(dc, MenuBar.highlightStartColour);
         FillRect(dc, &r, Light3DBrush);
-        BrziTavor(0, dc, r.left, r.top, r.right - r.left, r.bottom - r.top, HighlightStartColour, LightColour, 1);
+        BrziTavor(0, dc, r.left, r.top, r.right - r.left, r.bottom - r.top, MenuBar.highlightStartColour, MenuBar.lightColour, 1);
     } else {
-        SetTextColor(dc, DarkColour);
+        SetTextColor(dc, MenuBar.darkColour);
         FillRect(dc, &r, MenuBackBrush);
-        BrziTavor(0, dc, r.left, r.top, r.right - r.left, r.bottom - r.top, MenuBackColour, MenuBackColour, 1);
+        BrziTavor(0, dc, r.left, r.top, r.right - r.left, r.bottom - r.top, MenuBar.backColour, MenuBar.backColour, 1);
     }
     if (item->picture) {
         HDC memory = CreateCompatibleDC(dc);
@@ -227,11 +226,11 @@ LRESULT OnMenuSelect(HWND, UINT, WPARAM wParam, LPARAM lParam) {
     // Separators, popups and the system menu's entries describe nothing.
     const char* description = closed || (flags & (MF_POPUP | MF_SYSMENU)) ? "" : CommandDescription(LOWORD(wParam));
     if (!description[0]) {
-        SetCaption(Title);
+        SetCaption(Shell.title);
         return 0;
     }
     char caption[400];
-    snprintf(caption, sizeof caption, kDescriptionFormat, Title, description);
+    snprintf(caption, sizeof caption, kDescriptionFormat, Shell.title, description);
     SetCaption(caption);
     return 0;
 }
@@ -273,13 +272,13 @@ void CreateMainToolbar(HWND window) {
         tb[i].fsState = TBSTATE_ENABLED;
         tb[i].fsStyle = buttons[i].image < 0 ? BTNS_SEP : buttons[i].check ? BTNS_CHECK : BTNS_BUTTON;
     }
-    Toolbar = CreateToolbarEx(window, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, kToolbarId, kToolbarImageSlots,
-                              AppInstance, kToolbarBitmap, tb, 26, kToolbarImageSize, kToolbarImageSize,
+    MenuBar.toolbar = CreateToolbarEx(window, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, kToolbarId, kToolbarImageSlots,
+                              Shell.instance, kToolbarBitmap, tb, 26, kToolbarImageSize, kToolbarImageSize,
                               kToolbarImageSize, kToolbarImageSize, sizeof(TBBUTTON));
-    if (Toolbar && MenuFont) {
-        SendMessageA(Toolbar, WM_SETFONT, (WPARAM)MenuFont, TRUE);
-        HWND tips = (HWND)SendMessageA(Toolbar, TB_GETTOOLTIPS, 0, 0);
-        if (tips) SendMessageA(tips, WM_SETFONT, (WPARAM)MenuFont, TRUE);
+    if (MenuBar.toolbar && Gdi.menuFont) {
+        SendMessageA(MenuBar.toolbar, WM_SETFONT, (WPARAM)Gdi.menuFont, TRUE);
+        HWND tips = (HWND)SendMessageA(MenuBar.toolbar, TB_GETTOOLTIPS, 0, 0);
+        if (tips) SendMessageA(tips, WM_SETFONT, (WPARAM)Gdi.menuFont, TRUE);
     }
 }
 
@@ -296,9 +295,9 @@ LRESULT OnToolbarNotify(HWND, UINT, WPARAM, LPARAM lParam) {
 RECT BookArea(HWND window) {
     RECT client;
     GetClientRect(window, &client);
-    if (ToolbarShown && Toolbar) {
+    if (App.toolbarShown && MenuBar.toolbar) {
         RECT bar;
-        GetWindowRect(Toolbar, &bar);
+        GetWindowRect(MenuBar.toolbar, &bar);
         MapWindowPoints(0, window, (POINT*)&bar, 2);
         client.top = bar.bottom + 2;
     }
@@ -306,9 +305,9 @@ RECT BookArea(HWND window) {
 }
 
 LRESULT OnToolbarToggle(HWND window, int, int, LPARAM) {
-    ToolbarShown = !ToolbarShown;
-    if (Toolbar) ShowWindow(Toolbar, ToolbarShown ? SW_SHOW : SW_HIDE);
-    CheckMenuItem(GetMenu(window), kCommandToolbar, ToolbarShown ? MF_CHECKED : MF_UNCHECKED);
+    App.toolbarShown = !App.toolbarShown;
+    if (MenuBar.toolbar) ShowWindow(MenuBar.toolbar, App.toolbarShown ? SW_SHOW : SW_HIDE);
+    CheckMenuItem(GetMenu(window), kCommandToolbar, App.toolbarShown ? MF_CHECKED : MF_UNCHECKED);
     RECT client;
     GetClientRect(window, &client);
     SendMessageA(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));

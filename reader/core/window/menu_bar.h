@@ -3,8 +3,11 @@
 #pragma once
 #include <windows.h>
 
-extern HWND Toolbar;
-extern COLORREF MenuBackColour, HighlightStartColour, LightColour, DarkColour, Light3DColour;
+struct MenuBarState {
+    HWND toolbar;
+    COLORREF backColour, highlightStartColour, lightColour, darkColour, light3DColour;
+};
+extern MenuBarState MenuBar;
 
 void BuildMenu(HWND window);
 // Pictures, colours and brushes from the current system colours.

@@ -10,7 +10,6 @@
 #include "spreads.h"
 #include "underlines.h"
 
-int TurnStep = -1;
 
 enum { kOpenCloseSteps = 12, kOpenCloseDelayMs = 100 };
 
@@ -22,11 +21,11 @@ int Direction;
 int Busy;
 int FirstTick;
 
-void StartTimer(UINT milliseconds) { TurnTimer = SetTimer(MainWindow, kPageTurnTimer, milliseconds, 0); }
+void StartTimer(UINT milliseconds) { BookView.turnTimer = SetTimer(Shell.mainWindow, kPageTurnTimer, milliseconds, 0); }
 
 void StopTimer() {
-    KillTimer(MainWindow, kPageTurnTimer);
-    TurnTimer = 0;
+    KillTimer(Shell.mainWindow, kPageTurnTimer);
+    BookView.turnTimer = 0;
 }
 
 UINT ConfiguredDelay() { return Settings.AnimationDelay > 0 ? (UINT)Settings.AnimationDelay : 10; }
@@ -34,12 +33,12 @@ UINT ConfiguredDelay() { return Settings.AnimationDelay > 0 ? (UINT)Settings.Ani
 void UpdateCursor(HWND window, POINT at) {
     RECT client;
     GetClientRect(window, &client);
-    if (at.y >= BookY && !TurnTimer && !BookAnimating && at.y < client.bottom && at.x >= 0 && at.x < client.right) {
+    if (at.y >= BookView.y && !BookView.turnTimer && !BookView.animating && at.y < client.bottom && at.x >= 0 && at.x < client.right) {
         SetCapture(window);
         if (InUnderlineZone(window, at))
-            SetCursor(UnderlineCursor);
+            SetCursor(Gdi.underlineCursor);
         else
-            SetCursor(at.x < client.right / 2 - 16 ? LeftPageCursor : RightPageCursor);
+            SetCursor(at.x < client.right / 2 - 16 ? Gdi.leftPageCursor : Gdi.rightPageCursor);
     } else {
         ReleaseCapture();
     }
@@ -47,20 +46,20 @@ void UpdateCursor(HWND window, POINT at) {
 
 // Sets up the first frame of a turn and starts its timer.
 void StartTurn(int direction) {
-    if (Settings.PageAnimation && Settings.PageSound && !Playing) PlayCue(MainWindow, kCuePage, kCueOpenAndPlay);
+    if (Settings.PageAnimation && Settings.PageSound && !Sound.playing) PlayCue(Shell.mainWindow, kCuePage, kCueOpenAndPlay);
     if (PreviousPage < 0) PreviousPage = 0;
-    int N = TurnStepTable.count;
+    int N = BookView.turnSteps.count;
     CurrentPage = direction == kTurnBackward ? PreviousSpread(CurrentPage) : NextSpread(CurrentPage, PageCount);
-    bool fromStart = TurnStep == -1;
+    bool fromStart = BookView.turnStep == -1;
     if (!Settings.PageAnimation) {
         // The last frame at once; the timer's next ticks end the turn.
         Settings.AnimationDelay = 10;
         DrawTurnStart(direction, fromStart ? 0 : N - 1);
-        TurnStep = fromStart ? N - 1 : 0;
+        BookView.turnStep = fromStart ? N - 1 : 0;
         StartTimer(10);
     } else {
-        TurnStep = fromStart ? 0 : N - 1;
-        DrawTurnStart(direction, TurnStep);
+        BookView.turnStep = fromStart ? 0 : N - 1;
+        DrawTurnStart(direction, BookView.turnStep);
         FirstTick = 1;
         StartTimer(ConfiguredDelay());
     }
@@ -69,9 +68,9 @@ void StartTurn(int direction) {
 // The pointer's shape where it stands, once the book is still again.
 void UpdateCursorWhereItIs() {
     POINT at;
-    if (GetForegroundWindow() == MainWindow && GetCursorPos(&at) && at.y > 60) {
-        ScreenToClient(MainWindow, &at);
-        UpdateCursor(MainWindow, at);
+    if (GetForegroundWindow() == Shell.mainWindow && GetCursorPos(&at) && at.y > 60) {
+        ScreenToClient(Shell.mainWindow, &at);
+        UpdateCursor(Shell.mainWindow, at);
     }
 }
 
@@ -93,11 +92,11 @@ HCURSOR CursorBeforeMotion;
 
 void EndBookMotion() {
     StopTimer();
-    if (!Playing && Settings.BeginningSound) PlayCue(MainWindow, kCueBook, kCuePlay);
+    if (!Sound.playing && Settings.BeginningSound) PlayCue(Shell.mainWindow, kCueBook, kCuePlay);
     ShowBookMotionEnd(MotionOpening, MotionSteps);
-    BookIsClosed = MotionOpening ? 0 : 1;
-    TurnStep = -1;
-    BookAnimating = 0;
+    BookView.closed = MotionOpening ? 0 : 1;
+    BookView.turnStep = -1;
+    BookView.animating = 0;
     SetCursor(CursorBeforeMotion);
     ReleaseCapture();
     UpdateCursorWhereItIs();
@@ -114,13 +113,13 @@ void StartBookMotion(bool opening) {
     CurrentPage = PreviousPage = 0;
     DrawBookMotionStart(opening);
     BuildTurnSteps(kOpenCloseSteps, &MotionSteps);
-    if (!Playing && Settings.BeginningSound) PlayCue(MainWindow, kCueBook, kCueOpen);
+    if (!Sound.playing && Settings.BeginningSound) PlayCue(Shell.mainWindow, kCueBook, kCueOpen);
     // Saved as it will be: the reader closed meanwhile keeps the book as it was going.
     Settings.BookClosed = opening ? 0 : 1;
-    BookAnimating = 1;
+    BookView.animating = 1;
     MotionOpening = opening;
     MotionFrame = 0;
-    SetCapture(MainWindow);
+    SetCapture(Shell.mainWindow);
     CursorBeforeMotion = SetCursor(LoadCursor(0, IDC_WAIT));
     NextMotionFrame();
     StartTimer(kOpenCloseDelayMs);
@@ -137,13 +136,13 @@ int WaitingCount;
 void ActOnClick(HWND window, POINT at) {
     RECT client;
     GetClientRect(window, &client);
-    if (BookIsClosed) {
+    if (BookView.closed) {
         OpenBook();
     } else if (at.x <= client.right / 2) {
-        TurnStep = TurnStepTable.count;
+        BookView.turnStep = BookView.turnSteps.count;
         TurnPage(kTurnForward);
     } else if (CurrentPage != 0) {
-        TurnStep = -1;
+        BookView.turnStep = -1;
         TurnPage(kTurnBackward);
     } else {
         CloseBook();
@@ -151,25 +150,25 @@ void ActOnClick(HWND window, POINT at) {
 }
 
 void TakeWaitingClicks() {
-    while (WaitingCount > 0 && !TurnTimer && !BookAnimating && BookLoaded && !BookLoading) {
+    while (WaitingCount > 0 && !BookView.turnTimer && !BookView.animating && App.bookLoaded && !BookLoading) {
         POINT at = WaitingClicks[0];
         WaitingCount--;
         for (int i = 0; i < WaitingCount; i++) WaitingClicks[i] = WaitingClicks[i + 1];
-        ActOnClick(MainWindow, at);
+        ActOnClick(Shell.mainWindow, at);
     }
 }
 
 }  // namespace
 
-void RebuildTurnSteps(void) { BuildTurnSteps(AnimationSpeed, &TurnStepTable); }
+void RebuildTurnSteps(void) { BuildTurnSteps(AnimationSpeed, &BookView.turnSteps); }
 
 void TurnPage(int direction) {
-    if (!BookLoaded || BookLoading || !TurnPicturesReady()) return;
+    if (!App.bookLoaded || BookLoading || !TurnPicturesReady()) return;
     Busy = 1;
     Direction = direction;
-    int N = TurnStepTable.count;
-    if (TurnStep == -1 || TurnStep == N) {
-        bool valid = (direction == kTurnBackward && TurnStep == -1) || (direction == kTurnForward && TurnStep == N);
+    int N = BookView.turnSteps.count;
+    if (BookView.turnStep == -1 || BookView.turnStep == N) {
+        bool valid = (direction == kTurnBackward && BookView.turnStep == -1) || (direction == kTurnForward && BookView.turnStep == N);
         if (valid) {
             StartTurn(direction);
         } else {
@@ -178,36 +177,36 @@ void TurnPage(int direction) {
             DrawTurnEnd();
         }
     }
-    if (TurnStep >= 0 && TurnStep < N) {
+    if (BookView.turnStep >= 0 && BookView.turnStep < N) {
         if (FirstTick) {
             FirstTick = 0;
             StartTimer(ConfiguredDelay());
         }
-        DrawTurnFrame(direction, TurnStep);
+        DrawTurnFrame(direction, BookView.turnStep);
     }
     ShowTurnFrame();
     bool ended;
     if (direction == kTurnBackward)
-        ended = ++TurnStep > N;
+        ended = ++BookView.turnStep > N;
     else
-        ended = --TurnStep < -1;
+        ended = --BookView.turnStep < -1;
     if (ended) EndTurn();
     Busy = 0;
 }
 
 void GoToPage(int oldPage) {
     int target = CurrentPage;
-    if (oldPage == target || TurnTimer) return;
-    BookIsClosed = 0;
+    if (oldPage == target || BookView.turnTimer) return;
+    BookView.closed = 0;
     Settings.BookClosed = 0;
     PreviousPage = oldPage;
     if (oldPage < target) {
         CurrentPage = PreviousSpread(target);
-        TurnStep = TurnStepTable.count;
+        BookView.turnStep = BookView.turnSteps.count;
         TurnPage(kTurnForward);
     } else {
         CurrentPage = BackwardTurnStart(target, PageCount);
-        TurnStep = -1;
+        BookView.turnStep = -1;
         TurnPage(kTurnBackward);
     }
 }
@@ -216,8 +215,8 @@ void OpenBook(void) { StartBookMotion(true); }
 void CloseBook(void) { StartBookMotion(false); }
 
 LRESULT OnTurnTimer(HWND, UINT, WPARAM wParam, LPARAM) {
-    if (wParam != kPageTurnTimer || !BookLoaded || BookLoading || Busy) return 0;
-    if (BookAnimating) {
+    if (wParam != kPageTurnTimer || !App.bookLoaded || BookLoading || Busy) return 0;
+    if (BookView.animating) {
         NextMotionFrame();
     } else {
         TurnPage(Direction);
@@ -228,14 +227,14 @@ LRESULT OnTurnTimer(HWND, UINT, WPARAM wParam, LPARAM) {
 }
 
 LRESULT OnLeftButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
-    if (!BookLoaded || BookLoading) return 0;
+    if (!App.bookLoaded || BookLoading) return 0;
     SetFocus(window);
     POINT at = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
     if (HandleUnderlineClick(window, at)) {
         UpdateCursor(window, at);
         return 0;
     }
-    if (!TurnTimer && !BookAnimating)
+    if (!BookView.turnTimer && !BookView.animating)
         ActOnClick(window, at);
     else if (WaitingCount < kWaitingClicksMax)
         WaitingClicks[WaitingCount++] = at;
@@ -255,7 +254,7 @@ bool PointerLeft(HWND window, POINT at) {
 }  // namespace
 
 LRESULT OnMouseMoveOrUp(HWND window, UINT, WPARAM, LPARAM lParam) {
-    if (!BookLoaded || BookLoading) return 0;
+    if (!App.bookLoaded || BookLoading) return 0;
     POINT at = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
     if (PointerLeft(window, at))
         ReleaseCapture();
@@ -265,7 +264,7 @@ LRESULT OnMouseMoveOrUp(HWND window, UINT, WPARAM, LPARAM lParam) {
 }
 
 LRESULT OnRightButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
-    if (!BookLoaded || BookLoading) return 0;
+    if (!App.bookLoaded || BookLoading) return 0;
     POINT at = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
     if (PointerLeft(window, at)) {
         ReleaseCapture();

@@ -7,7 +7,6 @@
 #include "book_view_state.h"
 #include "turn_pictures.h"
 
-extern int TurnStep;          // S: -1 or N between turns
 
 void RebuildTurnSteps(void);
 void TurnPage(int direction);

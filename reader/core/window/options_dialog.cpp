@@ -73,7 +73,7 @@ LRESULT OnOk(HWND dialog, int, int, LPARAM) {
     int beginningSound = Checked(dialog, IDC_OPTION_BEGIN_SOUND);
     int pageSound = Checked(dialog, IDC_OPTION_PAGE_SOUND);
     if ((Settings.BeginningSound && !beginningSound) || (Settings.PageSound && !pageSound))
-        PlayCue(MainWindow, CurrentCue, kCueStop);
+        PlayCue(Shell.mainWindow, CurrentCue, kCueStop);
     Settings.BeginningSound = beginningSound;
     Settings.PageSound = pageSound;
     Settings.AskBeforeResolutionChange = Checked(dialog, IDC_OPTION_ASK_RESOLUTION);
@@ -113,6 +113,6 @@ INT_PTR CALLBACK OptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 }  // namespace
 
 LRESULT OnOptionsCommand(HWND window, int, int, LPARAM) {
-    DialogBoxParamA(AppInstance, "DIALOGOPTION", window, OptionsProc, 0);
+    DialogBoxParamA(Shell.instance, "DIALOGOPTION", window, OptionsProc, 0);
     return 0;
 }

@@ -12,9 +12,7 @@
 #include "pictora.h"
 #include "settings.h"
 
-Picture BookPicture;
-Picture RightPagePicture, LeftPagePicture;
-HPALETTE PagePalette;
+PagePictures Pictures;
 
 namespace {
 
@@ -61,7 +59,7 @@ void DeletePalette(HPALETTE* palette) {
     *palette = 0;
 }
 
-void Stop(HWND owner, const char* message) { MessageBoxA(owner, message, Title, MB_OK | MB_ICONSTOP); }
+void Stop(HWND owner, const char* message) { MessageBoxA(owner, message, Shell.title, MB_OK | MB_ICONSTOP); }
 
 void StopWithName(HWND owner, const char* before, const char* name, const char* after) {
     char message[600];
@@ -114,25 +112,25 @@ HPALETTE TreatColours(PictureHeader& h, unsigned char* pixels, int mode) {
 }
 
 void InstallPagePicture(unsigned char* pixels, bool treat) {
-    DeletePalette(&PagePalette);
+    DeletePalette(&Pictures.palette);
     SetUpHeader(PageHeader, kPageWidth, kPageHeight);
     if (treat)
-        PagePalette = TreatColours(PageHeader, pixels, Settings.ImageColourMode[0]);
+        Pictures.palette = TreatColours(PageHeader, pixels, Settings.ImageColourMode[0]);
     else
-        PagePalette = Settings.ImageColourMode[0] == kColourBlackWhite ? CreatePaletteBlackWhite()
+        Pictures.palette = Settings.ImageColourMode[0] == kColourBlackWhite ? CreatePaletteBlackWhite()
                                                                        : CreateBIPalette(&PageHeader.header, pixels, 0);
-    memcpy(RightPagePicture.bits, pixels, kPagePixelBytes);
-    MirrorPage(RightPagePicture.bits, LeftPagePicture.bits);
-    ComposeBook(LeftPagePicture.bits, RightPagePicture.bits, BookPicture.bits);
-    memcpy(RightPageClean, RightPagePicture.bits, kPagePixelBytes);
-    memcpy(LeftPageClean, LeftPagePicture.bits, kPagePixelBytes);
-    memcpy(BookClean, BookPicture.bits, kBookPixelBytes);
+    memcpy(Pictures.rightPage.bits, pixels, kPagePixelBytes);
+    MirrorPage(Pictures.rightPage.bits, Pictures.leftPage.bits);
+    ComposeBook(Pictures.leftPage.bits, Pictures.rightPage.bits, Pictures.book.bits);
+    memcpy(RightPageClean, Pictures.rightPage.bits, kPagePixelBytes);
+    memcpy(LeftPageClean, Pictures.leftPage.bits, kPagePixelBytes);
+    memcpy(BookClean, Pictures.book.bits, kBookPixelBytes);
 }
 
 bool AllocatePictures() {
-    if (BookPicture.bitmap) return true;
-    bool ok = CreatePicture(BookPicture, kBookWidth, kPageHeight) && CreatePicture(RightPagePicture, kPageWidth, kPageHeight) &&
-              CreatePicture(LeftPagePicture, kPageWidth, kPageHeight);
+    if (Pictures.book.bitmap) return true;
+    bool ok = CreatePicture(Pictures.book, kBookWidth, kPageHeight) && CreatePicture(Pictures.rightPage, kPageWidth, kPageHeight) &&
+              CreatePicture(Pictures.leftPage, kPageWidth, kPageHeight);
     RightPageClean = (unsigned char*)malloc(kPagePixelBytes);
     LeftPageClean = (unsigned char*)malloc(kPagePixelBytes);
     BookClean = (unsigned char*)malloc(kBookPixelBytes);
@@ -143,7 +141,7 @@ bool AllocatePictures() {
     memset(RightPageClean, 0xFF, kPagePixelBytes);
     memset(LeftPageClean, 0xFF, kPagePixelBytes);
     memset(BookClean, 0xFF, kBookPixelBytes);
-    memset(BookPicture.bits, 0xFF, kBookPixelBytes);
+    memset(Pictures.book.bits, 0xFF, kBookPixelBytes);
     memset(FirstPagePixels, 0, kPagePixelBytes);
     SetUpHeader(FirstPageHeader, kPageWidth, kPageHeight);
     return true;
@@ -189,26 +187,26 @@ void InstallFirstPagePixels(const unsigned char* pixels) {
 }
 
 void FreePagePictures(void) {
-    DeletePicture(BookPicture);
+    DeletePicture(Pictures.book);
     DeletePicture(PageCopy);
-    DeletePicture(RightPagePicture);
-    DeletePicture(LeftPagePicture);
+    DeletePicture(Pictures.rightPage);
+    DeletePicture(Pictures.leftPage);
     free(RightPageClean);
     free(LeftPageClean);
     free(BookClean);
     free(FrameBackground);
     free(FirstPagePixels);
     RightPageClean = LeftPageClean = BookClean = FrameBackground = FirstPagePixels = 0;
-    DeletePalette(&PagePalette);
+    DeletePalette(&Pictures.palette);
     DeletePalette(&FirstPagePalette);
 }
 
-void RestoreBookPicture(void) { memcpy(BookPicture.bits, BookClean, kBookPixelBytes); }
-void RestoreRightPagePicture(void) { memcpy(RightPagePicture.bits, RightPageClean, kPagePixelBytes); }
-void RestoreLeftPagePicture(void) { memcpy(LeftPagePicture.bits, LeftPageClean, kPagePixelBytes); }
-void PutFirstPageIntoLeftPicture(void) { memcpy(LeftPagePicture.bits, FirstPagePixels, kPagePixelBytes); }
-void SaveFrameBackground(void) { memcpy(FrameBackground, BookPicture.bits, kBookPixelBytes); }
-void RestoreFrameBackground(void) { memcpy(BookPicture.bits, FrameBackground, kBookPixelBytes); }
+void RestoreBookPicture(void) { memcpy(Pictures.book.bits, BookClean, kBookPixelBytes); }
+void RestoreRightPagePicture(void) { memcpy(Pictures.rightPage.bits, RightPageClean, kPagePixelBytes); }
+void RestoreLeftPagePicture(void) { memcpy(Pictures.leftPage.bits, LeftPageClean, kPagePixelBytes); }
+void PutFirstPageIntoLeftPicture(void) { memcpy(Pictures.leftPage.bits, FirstPagePixels, kPagePixelBytes); }
+void SaveFrameBackground(void) { memcpy(FrameBackground, Pictures.book.bits, kBookPixelBytes); }
+void RestoreFrameBackground(void) { memcpy(Pictures.book.bits, FrameBackground, kBookPixelBytes); }
 
 Picture* CleanPageCopy(bool left) {
     if (!RightPageClean) return 0;
@@ -222,22 +220,22 @@ const unsigned char* FirstPagePicturePixels(void) { return FirstPagePixels; }
 HPALETTE FirstPagePicturePalette(void) { return FirstPagePalette; }
 
 void ShowBook(HDC dc) {
-    if (!BookPicture.bitmap) return;
+    if (!Pictures.book.bitmap) return;
     HPALETTE oldPalette = 0;
-    if (ScreenBitsPerPixel <= 8 && PagePalette) {
-        oldPalette = SelectPalette(dc, PagePalette, FALSE);
+    if (Display.bitsPerPixel <= 8 && Pictures.palette) {
+        oldPalette = SelectPalette(dc, Pictures.palette, FALSE);
         RealizePalette(dc);
     }
     PictureHeader h;
     SetUpHeader(h, kBookWidth, kPageHeight);
-    SetDIBitsToDevice(dc, BookX, BookY, kBookWidth, kPageHeight, 0, 0, 0, kPageHeight, BookPicture.bits,
+    SetDIBitsToDevice(dc, BookView.x, BookView.y, kBookWidth, kPageHeight, 0, 0, 0, kPageHeight, Pictures.book.bits,
                       (BITMAPINFO*)&h, DIB_RGB_COLORS);
     if (oldPalette) SelectPalette(dc, oldPalette, FALSE);
 }
 
 void DrawClosedBook(HDC dc) {
     HCURSOR old = SetCursor(LoadCursor(0, IDC_WAIT));
-    RECT book = {BookX, BookY, BookX + kBookWidth, BookY + kPageHeight};
+    RECT book = {BookView.x, BookView.y, BookView.x + kBookWidth, BookView.y + kPageHeight};
     FillRect(dc, &book, (HBRUSH)GetStockObject(BLACK_BRUSH));
     HPALETTE oldPalette = 0;
     if (FirstPagePalette) {
@@ -245,16 +243,16 @@ void DrawClosedBook(HDC dc) {
         RealizePalette(dc);
     }
     if (FirstPagePixels)
-        SetDIBitsToDevice(dc, BookX + ClosedBookOffset(TurnStepTable), BookY, kPageWidth, kPageHeight, 0, 0, 0, kPageHeight,
+        SetDIBitsToDevice(dc, BookView.x + ClosedBookOffset(BookView.turnSteps), BookView.y, kPageWidth, kPageHeight, 0, 0, 0, kPageHeight,
                           FirstPagePixels, (BITMAPINFO*)&FirstPageHeader, DIB_RGB_COLORS);
     if (oldPalette) SelectPalette(dc, oldPalette, FALSE);
     SetCursor(old);
 }
 
 void PaintBook(HDC dc) {
-    if (BookAnimating)
-        ShowBookShifted(dc, BookShift);
-    else if (BookIsClosed)
+    if (BookView.animating)
+        ShowBookShifted(dc, BookView.shift);
+    else if (BookView.closed)
         DrawClosedBook(dc);
     else
         ShowBook(dc);
@@ -262,19 +260,19 @@ void PaintBook(HDC dc) {
 
 void ShowBookShifted(HDC dc, int shift) {
     if (shift > 0) {
-        RECT strip = {BookX, BookY, BookX + shift, BookY + kPageHeight};
+        RECT strip = {BookView.x, BookView.y, BookView.x + shift, BookView.y + kPageHeight};
         FillRect(dc, &strip, (HBRUSH)GetStockObject(BLACK_BRUSH));
     }
     PictureHeader h;
     SetUpHeader(h, kBookWidth, kPageHeight);
-    SetDIBitsToDevice(dc, BookX + shift, BookY, kBookWidth - shift, kPageHeight, 0, 0, 0, kPageHeight,
-                      BookPicture.bits, (BITMAPINFO*)&h, DIB_RGB_COLORS);
+    SetDIBitsToDevice(dc, BookView.x + shift, BookView.y, kBookWidth - shift, kPageHeight, 0, 0, 0, kPageHeight,
+                      Pictures.book.bits, (BITMAPINFO*)&h, DIB_RGB_COLORS);
 }
 
 void ShowFirstPage(HDC dc, int offset) {
-    RECT book = {BookX, BookY, BookX + kBookWidth, BookY + kPageHeight};
+    RECT book = {BookView.x, BookView.y, BookView.x + kBookWidth, BookView.y + kPageHeight};
     FillRect(dc, &book, (HBRUSH)GetStockObject(BLACK_BRUSH));
     if (FirstPagePixels)
-        SetDIBitsToDevice(dc, BookX + offset, BookY, kPageWidth, kPageHeight, 0, 0, 0, kPageHeight, FirstPagePixels,
+        SetDIBitsToDevice(dc, BookView.x + offset, BookView.y, kPageWidth, kPageHeight, 0, 0, 0, kPageHeight, FirstPagePixels,
                           (BITMAPINFO*)&FirstPageHeader, DIB_RGB_COLORS);
 }

@@ -12,10 +12,13 @@ struct Picture {
     int width, height;
 };
 
-extern Picture BookPicture;        // the open spread
-extern Picture RightPagePicture;   // the page picture: the turning right page
-extern Picture LeftPagePicture;    // its mirror image: the turning left page
-extern HPALETTE PagePalette;       // the page picture's palette, realised on palette displays
+struct PagePictures {
+    Picture book;        // the open spread
+    Picture rightPage;   // the page picture: the turning right page
+    Picture leftPage;    // its mirror image: the turning left page
+    HPALETTE palette;    // the page picture's palette, realised on palette displays
+};
+extern PagePictures Pictures;
 
 // Loads the page and first-page pictures named in the settings and builds
 // the book picture. Messages for bad files; the reader goes on without them.

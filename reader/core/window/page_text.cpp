@@ -79,7 +79,7 @@ struct ShapedPage {
     const PageFontSet* fonts;
 };
 
-int ShapedBaseline(int top) { return top + ShapedTextEm * kShapedBaselineTenthsOfEm / 10; }
+int ShapedBaseline(int top) { return top + TextFonts.shapedTextEm * kShapedBaselineTenthsOfEm / 10; }
 
 void DrawShapedCentred(HDC dc, const ShapedPage& page, HFONT font, HFONT latinFont, int x, int baseline,
                        const char* text) {
@@ -89,10 +89,10 @@ void DrawShapedCentred(HDC dc, const ShapedPage& page, HFONT font, HFONT latinFo
 }
 
 void DrawShapedTitle(HDC dc, const ShapedPage& page, int x, int y, const char* text) {
-    page.shaper->SetEmPixels(ShapedTitleEm);
+    page.shaper->SetEmPixels(TextFonts.shapedTitleEm);
     DrawShapedCentred(dc, page, page.fonts->shapedTitle, page.fonts->title, x,
-                      y + ShapedTitleEm * kShapedTitleBaselineQuartersOfEm / 4, text);
-    page.shaper->SetEmPixels(ShapedTextEm);
+                      y + TextFonts.shapedTitleEm * kShapedTitleBaselineQuartersOfEm / 4, text);
+    page.shaper->SetEmPixels(TextFonts.shapedTextEm);
 }
 
 // The subtitle (the invocation) in the text's size, where the layout keeps it.
@@ -127,11 +127,11 @@ void DrawOrdinaryLine(HDC dc, int x, int y, int line, bool arabic, const ShapedP
 // table); positions, when given, gets where each line was drawn.
 void DrawLines(Picture& target, int x, int y, int kind, PageNumberPlace place, int* positions, int first, int end,
                int scriptIndex) {
-    HDC screen = GetDC(MainWindow);
+    HDC screen = GetDC(Shell.mainWindow);
     HDC dc = CreateCompatibleDC(screen);
-    ReleaseDC(MainWindow, screen);
+    ReleaseDC(Shell.mainWindow, screen);
     HGDIOBJ oldBitmap = SelectObject(dc, target.bitmap);
-    const PageFontSet& fonts = PageFonts[SlotOfScript(scriptIndex)];
+    const PageFontSet& fonts = TextFonts.pages[SlotOfScript(scriptIndex)];
     HGDIOBJ oldFont = SelectObject(dc, fonts.text);
     SetBkMode(dc, TRANSPARENT);
     bool searchKind = IsSearchKind(kind);
@@ -157,7 +157,7 @@ void DrawLines(Picture& target, int x, int y, int kind, PageNumberPlace place, i
     }
 
     if (place.table >= 0) {
-        SelectObject(dc, PageNumberFont);
+        SelectObject(dc, Gdi.pageNumberFont);
         char text[32];
         int length = snprintf(text, sizeof text, "-- %d --", place.number);
         TextOutA(dc, x + kPageNumberDx, y + kPageNumberDy, text, length);
@@ -182,7 +182,7 @@ void DrawLines(Picture& target, int x, int y, int kind, PageNumberPlace place, i
             cy = shaped.shaper ? DrawShapedSubtitle(dc, shaped, x, cy, text)
                                : DrawSubtitle(dc, fonts.subtitle, x, cy, text, arabic);
         } else if (introduction) {
-            SelectObject(dc, PageNumberFont);
+            SelectObject(dc, Gdi.pageNumberFont);
             TextOutA(dc, x, cy, text, (int)strlen(text));
             cy += kIntroductionAdvance;
         } else {
@@ -223,30 +223,30 @@ const unsigned char* DrawPageForPrint(int page) {
     return copy->bits;
 }
 
-HPALETTE PrintPalette(int page) { return page == kFirstPagePicture ? FirstPagePicturePalette() : PagePalette; }
+HPALETTE PrintPalette(int page) { return page == kFirstPagePicture ? FirstPagePicturePalette() : Pictures.palette; }
 
 void DrawSpreadText(void) {
     int p = CurrentPage;
-    DrawPageText(BookPicture, kLeftTextX, kTextY, kLeftCurrent, PageStart[p + 1], PageStart[p + 2], 1);
-    DrawPageText(BookPicture, kRightTextX, kTextY, kRightCurrent, PageStart[p], PageStart[p + 1], 0);
+    DrawPageText(Pictures.book, kLeftTextX, kTextY, kLeftCurrent, PageStart[p + 1], PageStart[p + 2], 1);
+    DrawPageText(Pictures.book, kRightTextX, kTextY, kRightCurrent, PageStart[p], PageStart[p + 1], 0);
 }
 
 namespace {
 void ShowOnWindow() {
-    HDC dc = GetDC(MainWindow);
+    HDC dc = GetDC(Shell.mainWindow);
     PaintBook(dc);
-    ReleaseDC(MainWindow, dc);
+    ReleaseDC(Shell.mainWindow, dc);
 }
 }  // namespace
 
 void DrawSpread(void) {
-    if (!BookLoaded || BookLoading || !BookPicture.bitmap || TurnTimer) return;
+    if (!App.bookLoaded || BookLoading || !Pictures.book.bitmap || BookView.turnTimer) return;
     if (CurrentPage == 0 && Settings.BookClosed) {
-        BookIsClosed = 1;
+        BookView.closed = 1;
         ShowOnWindow();
     } else {
         Settings.BookClosed = 0;
-        BookIsClosed = 0;
+        BookView.closed = 0;
         RestoreBookPicture();
         DrawSpreadText();
         ShowOnWindow();
@@ -260,6 +260,6 @@ void DrawFirstSpread(void) {
     // A page outside the book (a damaged or old configuration) opens the book at its start.
     if (!IsSpreadInBook(CurrentPage, PageCount) || !IsSpreadInBook(PreviousPage, PageCount))
         CurrentPage = PreviousPage = 0;
-    BookIsClosed = CurrentPage == 0 && Settings.BookClosed;
+    BookView.closed = CurrentPage == 0 && Settings.BookClosed;
     DrawSpreadText();
 }

@@ -19,7 +19,7 @@ LRESULT OnOk(HWND dialog, int, int, LPARAM) {
 
 LRESULT OnNamesInit(HWND dialog, UINT, WPARAM, LPARAM) {
     static char names[2600];
-    LoadStringA(AppInstance, IDS_GOD_NAMES, names, sizeof names);
+    LoadStringA(Shell.instance, IDS_GOD_NAMES, names, sizeof names);
     SetDlgItemTextA(dialog, IDC_GOD_NAMES_TEXT, names);
     return TRUE;
 }
@@ -55,7 +55,7 @@ LRESULT OnAboutInit(HWND dialog, UINT, WPARAM, LPARAM) {
     HWND list = GetDlgItem(dialog, IDC_ABOUT_LIST);
     AddListColumn(list, 0, "Other Author softwares", 600);
     if (!AttachRowIcon(list, "APPICON")) {
-        MessageBoxA(dialog, "Can't create image list", Title, MB_OK | MB_ICONERROR);
+        MessageBoxA(dialog, "Can't create image list", Shell.title, MB_OK | MB_ICONERROR);
         return TRUE;
     }
     for (int i = 0; i < 9; i++) {
@@ -87,11 +87,11 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 LRESULT OnGodNamesCommand(HWND window, int, int, LPARAM) {
-    DialogBoxParamA(AppInstance, "IDD_GOD_NAMES", window, NamesProc, 0);
+    DialogBoxParamA(Shell.instance, "IDD_GOD_NAMES", window, NamesProc, 0);
     return 0;
 }
 
 LRESULT OnAboutCommand(HWND window, int, int, LPARAM) {
-    DialogBoxParamA(AppInstance, "DIALOGAUTHOR", window, AboutProc, 0);
+    DialogBoxParamA(Shell.instance, "DIALOGAUTHOR", window, AboutProc, 0);
     return 0;
 }

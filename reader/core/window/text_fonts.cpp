@@ -10,10 +10,7 @@
 #include "text_font_rules.h"
 #include "text_shaper.h"
 
-PageFontSet PageFonts[2];
-HFONT ListFont;
-int ScriptCharset = DEFAULT_CHARSET;
-int ShapedTextEm, ShapedTitleEm;
+TextFontState TextFonts = {{}, 0, DEFAULT_CHARSET, 0, 0};
 
 namespace {
 const int kSmallestShapedTextHeight = 15;   // the small default font's
@@ -37,11 +34,11 @@ void SetupTextFonts(void) {
                          Settings.FontSize == kSmallFont, chosen.lfFaceName, chosen.lfCharSet};
     TextFontSpec spec = ChooseTextFont(in);
     if (spec.warnNeedsScript)
-        MessageBoxA(MainWindow,
+        MessageBoxA(Shell.mainWindow,
                     "This Language need a script font to view it correctly\nFor more informations look at the Help file",
                     "QUR'AN", MB_OK);
 
-    for (PageFontSet& set : PageFonts) {
+    for (PageFontSet& set : TextFonts.pages) {
         DeleteFont(&set.text);
         DeleteFont(&set.marked);
         DeleteFont(&set.title);
@@ -49,27 +46,27 @@ void SetupTextFonts(void) {
         DeleteFont(&set.shaped);
         DeleteFont(&set.shapedTitle);
     }
-    DeleteFont(&ListFont);
-    ScriptCharset = spec.scriptCharset;
+    DeleteFont(&TextFonts.list);
+    TextFonts.scriptCharset = spec.scriptCharset;
     LOGFONTA text = TextFontLogFont(spec, chosen);
-    LOGFONTA title = PlainFont(27, 12, 0, ScriptCharset, VARIABLE_PITCH);
-    LOGFONTA subtitle = PlainFont(16, 6, 1, ScriptCharset, 0);
+    LOGFONTA title = PlainFont(27, 12, 0, TextFonts.scriptCharset, VARIABLE_PITCH);
+    LOGFONTA subtitle = PlainFont(16, 6, 1, TextFonts.scriptCharset, 0);
     // The shaped text keeps its size beside the text font, whatever font
     // the user chose for the translations.
     int textHeight = text.lfHeight < 0 ? -text.lfHeight : text.lfHeight;
     if (textHeight < kSmallestShapedTextHeight) textHeight = kSmallestShapedTextHeight;
-    ShapedTextEm = ShapedEmPixels(textHeight);
-    ShapedTitleEm = ShapedEmPixels(title.lfHeight);
-    if (TextShaper* shaper = PageShaper()) shaper->SetEmPixels(ShapedTextEm);
+    TextFonts.shapedTextEm = ShapedEmPixels(textHeight);
+    TextFonts.shapedTitleEm = ShapedEmPixels(title.lfHeight);
+    if (TextShaper* shaper = PageShaper()) shaper->SetEmPixels(TextFonts.shapedTextEm);
     for (int s = 0; s < 2; s++) {
-        PageFonts[s].shaped = CreateShapedFont(ShapedTextEm);
-        PageFonts[s].shapedTitle = CreateShapedFont(ShapedTitleEm);
+        TextFonts.pages[s].shaped = CreateShapedFont(TextFonts.shapedTextEm);
+        TextFonts.pages[s].shapedTitle = CreateShapedFont(TextFonts.shapedTitleEm);
         int charset = spec.slotCharset[s];
-        PageFonts[s].text = CreateFontInCharset(text, charset);
-        PageFonts[s].marked = CreateFontInCharset(text, charset);
-        PageFonts[s].title = CreateFontInCharset(title, charset);
-        PageFonts[s].subtitle = CreateFontInCharset(subtitle, charset);
+        TextFonts.pages[s].text = CreateFontInCharset(text, charset);
+        TextFonts.pages[s].marked = CreateFontInCharset(text, charset);
+        TextFonts.pages[s].title = CreateFontInCharset(title, charset);
+        TextFonts.pages[s].subtitle = CreateFontInCharset(subtitle, charset);
     }
-    LOGFONTA list = PlainFont(16, 6, 0, ScriptCharset, 0);
-    ListFont = CreateFontIndirectA(&list);
+    LOGFONTA list = PlainFont(16, 6, 0, TextFonts.scriptCharset, 0);
+    TextFonts.list = CreateFontIndirectA(&list);
 }

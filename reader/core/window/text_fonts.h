@@ -12,11 +12,14 @@ struct PageFontSet {
     // the page shaper's size and at the title's.
     HFONT shaped, shapedTitle;
 };
-extern PageFontSet PageFonts[2];
-extern HFONT ListFont;
-extern int ScriptCharset;
-// Pixels per em of the shaped text and of its titles.
-extern int ShapedTextEm, ShapedTitleEm;
+struct TextFontState {
+    PageFontSet pages[2];
+    HFONT list;
+    int scriptCharset;
+    // Pixels per em of the shaped text and of its titles.
+    int shapedTextEm, shapedTitleEm;
+};
+extern TextFontState TextFonts;
 
 // Builds every font above from the settings and the two language names,
 // deleting the previous ones.

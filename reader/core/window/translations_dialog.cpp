@@ -105,7 +105,7 @@ int PickTranslation(HWND owner, int slot) {
     if (!stream) return 0;   // not a translation file: ignored
     TextStreamClose(stream);
     if (lstrcmpiA(name, TranslationSlots[1 - slot].File) == 0) {
-        MessageBoxA(owner, "You can not add the same translation, twice.", Title, MB_OK | MB_ICONSTOP);
+        MessageBoxA(owner, "You can not add the same translation, twice.", Shell.title, MB_OK | MB_ICONSTOP);
         return 0;
     }
     snprintf(TranslationSlots[slot].File, kFileNameField, "%s", name);
@@ -114,7 +114,7 @@ int PickTranslation(HWND owner, int slot) {
 }
 
 LRESULT OnTranslationsCommand(HWND window, int, int, LPARAM) {
-    if (!BookLoaded || BookLoading) return 0;
-    DialogBoxParamA(AppInstance, "IDD_VELLORA_TRANSLATIONS", window, TranslationsProc, 0);
+    if (!App.bookLoaded || BookLoading) return 0;
+    DialogBoxParamA(Shell.instance, "IDD_VELLORA_TRANSLATIONS", window, TranslationsProc, 0);
     return 0;
 }

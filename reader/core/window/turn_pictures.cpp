@@ -13,7 +13,7 @@
 namespace {
 
 void RenderFrame(const TurnSteps& steps, int i) {
-    RenderTurnFrame(BookPicture.bits, RightPagePicture.bits, LeftPagePicture.bits, steps, i);
+    RenderTurnFrame(Pictures.book.bits, Pictures.rightPage.bits, Pictures.leftPage.bits, steps, i);
 }
 
 // The open spread's page p drawn on one of its sides.
@@ -23,35 +23,35 @@ void DrawPage(Picture& target, int x, int kind, int page, int scriptIndex) {
 
 }  // namespace
 
-bool TurnPicturesReady(void) { return BookPicture.bitmap != 0; }
+bool TurnPicturesReady(void) { return Pictures.book.bitmap != 0; }
 
 void DrawTurnStart(int direction, int firstStep) {
     RestoreBookPicture();
     if (direction == kTurnBackward) {
-        DrawPage(BookPicture, kLeftTextX, kLeftPrevious, PreviousPage + 1, 1);
+        DrawPage(Pictures.book, kLeftTextX, kLeftPrevious, PreviousPage + 1, 1);
         RestoreRightPagePicture();
-        DrawPage(RightPagePicture, kLeftTextX, kTurnRightPrevious, PreviousPage, 0);
-        DrawPage(BookPicture, kRightTextX, kRightCurrent, CurrentPage, 0);
+        DrawPage(Pictures.rightPage, kLeftTextX, kTurnRightPrevious, PreviousPage, 0);
+        DrawPage(Pictures.book, kRightTextX, kRightCurrent, CurrentPage, 0);
     } else {
-        DrawPage(BookPicture, kRightTextX, kRightPrevious, PreviousPage, 0);
+        DrawPage(Pictures.book, kRightTextX, kRightPrevious, PreviousPage, 0);
         RestoreLeftPagePicture();
-        DrawPage(LeftPagePicture, kLeftTextX, kTurnLeftPrevious, PreviousPage + 1, 1);
-        DrawPage(BookPicture, kLeftTextX, kLeftCurrent, CurrentPage + 1, 1);
+        DrawPage(Pictures.leftPage, kLeftTextX, kTurnLeftPrevious, PreviousPage + 1, 1);
+        DrawPage(Pictures.book, kLeftTextX, kLeftCurrent, CurrentPage + 1, 1);
     }
     SaveFrameBackground();
-    RenderFrame(TurnStepTable, firstStep);
+    RenderFrame(BookView.turnSteps, firstStep);
 }
 
 void DrawTurnFrame(int direction, int step) {
     RestoreFrameBackground();
-    if (direction == kTurnBackward && step == TurnStepTable.half - 1) {
+    if (direction == kTurnBackward && step == BookView.turnSteps.half - 1) {
         RestoreLeftPagePicture();
-        DrawPage(LeftPagePicture, kLeftTextX, kTurnLeftCurrent, CurrentPage + 1, 1);
-    } else if (direction == kTurnForward && step == TurnStepTable.half) {
+        DrawPage(Pictures.leftPage, kLeftTextX, kTurnLeftCurrent, CurrentPage + 1, 1);
+    } else if (direction == kTurnForward && step == BookView.turnSteps.half) {
         RestoreRightPagePicture();
-        DrawPage(RightPagePicture, kLeftTextX, kTurnRightCurrent, CurrentPage, 0);
+        DrawPage(Pictures.rightPage, kLeftTextX, kTurnRightCurrent, CurrentPage, 0);
     }
-    RenderFrame(TurnStepTable, step);
+    RenderFrame(BookView.turnSteps, step);
 }
 
 void DrawTurnEnd(void) {
@@ -60,20 +60,20 @@ void DrawTurnEnd(void) {
 }
 
 void ShowTurnFrame(void) {
-    HDC dc = GetDC(MainWindow);
+    HDC dc = GetDC(Shell.mainWindow);
     ShowBook(dc);
-    ReleaseDC(MainWindow, dc);
+    ReleaseDC(Shell.mainWindow, dc);
 }
 
 void DrawBookMotionStart(bool opening) {
     RestoreBookPicture();
-    DrawPage(BookPicture, kLeftTextX, kLeftCurrent, 1, 1);
+    DrawPage(Pictures.book, kLeftTextX, kLeftCurrent, 1, 1);
     if (opening)
         PutFirstPageIntoLeftPicture();
     else
         RestoreRightPagePicture();
     // The right half black: the frames turn over an empty right side.
-    for (int y = 0; y < kPageHeight; y++) memset(BookPicture.bits + y * kBookStride + kPageStride, 0, kPageStride);
+    for (int y = 0; y < kPageHeight; y++) memset(Pictures.book.bits + y * kBookStride + kPageStride, 0, kPageStride);
     SaveFrameBackground();
 }
 
@@ -85,23 +85,23 @@ void ShowBookMotionFrame(bool opening, int i, const TurnSteps& steps) {
     if (opening) {
         if (i == 6) {
             RestoreRightPagePicture();
-            DrawPage(RightPagePicture, kLeftTextX, kTurnRightCurrent, 0, 0);
+            DrawPage(Pictures.rightPage, kLeftTextX, kTurnRightCurrent, 0, 0);
         }
         RenderFrame(steps, steps.count - 1 - i);
-        BookShift = d * (steps.count - i) / 3;
+        BookView.shift = d * (steps.count - i) / 3;
     } else {
         if (i == 5) PutFirstPageIntoLeftPicture();
         RenderFrame(steps, i);
-        BookShift = d * i / 3;
+        BookView.shift = d * i / 3;
     }
-    HDC dc = GetDC(MainWindow);
-    ShowBookShifted(dc, BookShift);
-    ReleaseDC(MainWindow, dc);
+    HDC dc = GetDC(Shell.mainWindow);
+    ShowBookShifted(dc, BookView.shift);
+    ReleaseDC(Shell.mainWindow, dc);
     GdiFlush();
 }
 
 void ShowBookMotionEnd(bool opening, const TurnSteps& steps) {
-    HDC dc = GetDC(MainWindow);
+    HDC dc = GetDC(Shell.mainWindow);
     if (opening) {
         RestoreBookPicture();
         DrawSpreadText();
@@ -109,6 +109,6 @@ void ShowBookMotionEnd(bool opening, const TurnSteps& steps) {
     } else {
         ShowFirstPage(dc, steps.unit * steps.count / 3);
     }
-    ReleaseDC(MainWindow, dc);
-    BookShift = 0;
+    ReleaseDC(Shell.mainWindow, dc);
+    BookView.shift = 0;
 }

@@ -9,7 +9,7 @@ enum TurnDirection { kTurnForward = 0, kTurnBackward = 1 };
 // The book picture exists to draw frames on.
 bool TurnPicturesReady(void);
 
-// A turn from the spread PreviousPage to CurrentPage (TurnStepTable's
+// A turn from the spread PreviousPage to CurrentPage (BookView.turnSteps'
 // frames): the spread beneath the turning page, the page's front, and the
 // first frame, firstStep, over them.
 void DrawTurnStart(int direction, int firstStep);
