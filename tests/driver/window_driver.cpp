@@ -5,6 +5,17 @@
 #include <map>
 #include <vector>
 
+bool WaitUntil(const std::function<bool()>& condition, int limitMs, int pollMs) {
+    DWORD start = GetTickCount();
+    for (;;) {
+        if (condition()) return true;
+        if ((int)(GetTickCount() - start) >= limitMs) return false;
+        Sleep(pollMs);
+    }
+}
+
+DrivenProgram::~DrivenProgram() { StopProgram(this); }
+
 bool StartProgram(const std::string& exePath, const std::string& workDir, DrivenProgram* program,
                   const std::string& arguments) {
     STARTUPINFOA startup{};
@@ -17,7 +28,7 @@ bool StartProgram(const std::string& exePath, const std::string& workDir, Driven
                                           workDir.empty() ? 0 : workDir.c_str(), &startup, &program->process) != 0;
         if (program->running) return true;
         fprintf(stderr, "CreateProcess %s failed with error %lu\n", exePath.c_str(), (unsigned long)GetLastError());
-        Sleep(500);
+        Sleep(500);   // nothing to watch: Wine is given a moment before the next try
     }
     return false;
 }
@@ -28,6 +39,10 @@ long WaitForExit(DrivenProgram* program, int timeoutMs) {
     DWORD code = 0;
     GetExitCodeProcess(program->process.hProcess, &code);
     return (long)code;
+}
+
+bool HasEnded(const DrivenProgram& program) {
+    return !program.running || WaitForSingleObject(program.process.hProcess, 0) == WAIT_OBJECT_0;
 }
 
 void StopProgram(DrivenProgram* program) {
@@ -73,19 +88,37 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
 
 HWND WaitForWindow(const char* className, const char* caption, int timeoutMs, const DrivenProgram* owner) {
     WindowSearch search{className, caption, owner ? owner->process.dwProcessId : 0, 0};
-    for (int waited = 0;; waited += 50) {
-        EnumWindows(MatchWindow, (LPARAM)&search);
-        if (search.found || waited >= timeoutMs) return search.found;
-        Sleep(50);
-    }
+    WaitUntil(
+        [&] {
+            EnumWindows(MatchWindow, (LPARAM)&search);
+            return search.found != 0;
+        },
+        timeoutMs);
+    return search.found;
 }
 
 bool WaitForCaption(HWND window, const std::string& text, int timeoutMs) {
-    for (int waited = 0; waited <= timeoutMs; waited += 50) {
-        if (WindowText(window).find(text) != std::string::npos) return true;
-        Sleep(50);
-    }
-    return false;
+    return WaitUntil([&] { return WindowText(window).find(text) != std::string::npos; }, timeoutMs);
+}
+
+bool WaitForWindowGone(HWND window, int timeoutMs) {
+    return WaitUntil([&] { return !IsWindow(window); }, timeoutMs);
+}
+
+bool WaitForPainted(HWND window, int timeoutMs) {
+    // BeginPaint empties the update region before the drawing; a message
+    // answered after that shows the handler has returned. Wine puts the
+    // drawing on the screen once the thread goes idle: two looks agree.
+    return WaitUntil(
+        [&] {
+            if (!IsWindow(window) || GetUpdateRect(window, 0, FALSE) || !Answers(window)) return false;
+            RECT area;
+            GetWindowRect(window, &area);
+            std::vector<unsigned> first = ScreenArea(area);
+            Sleep(100);
+            return ScreenArea(area) == first;
+        },
+        timeoutMs);
 }
 
 std::string WindowText(HWND window) {
@@ -97,6 +130,10 @@ std::string WindowText(HWND window) {
 }
 
 std::string ControlText(HWND dialog, int controlId) { return WindowText(GetDlgItem(dialog, controlId)); }
+
+bool WaitForControlText(HWND dialog, int controlId, const std::string& text, int timeoutMs) {
+    return WaitUntil([&] { return ControlText(dialog, controlId) == text; }, timeoutMs);
+}
 
 void SetControlText(HWND dialog, int controlId, const std::string& text) {
     SendMessageA(GetDlgItem(dialog, controlId), WM_SETTEXT, 0, (LPARAM)text.c_str());
@@ -119,6 +156,22 @@ void PostCommand(HWND window, int commandId) { PostMessageA(window, WM_COMMAND, 
 
 void PressButton(HWND dialog, int controlId) {
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED), (LPARAM)GetDlgItem(dialog, controlId));
+}
+
+bool SendCommand(HWND window, int commandId, int timeoutMs) {
+    DWORD_PTR ignored;
+    return SendMessageTimeoutA(window, WM_COMMAND, MAKEWPARAM(commandId, 0), 0, SMTO_NORMAL, timeoutMs, &ignored) != 0;
+}
+
+bool PressButtonAndWait(HWND dialog, int controlId, int timeoutMs) {
+    DWORD_PTR ignored;
+    return SendMessageTimeoutA(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED), (LPARAM)GetDlgItem(dialog, controlId),
+                               SMTO_NORMAL, timeoutMs, &ignored) != 0;
+}
+
+bool Answers(HWND window, int timeoutMs) {
+    DWORD_PTR ignored;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &ignored) != 0;
 }
 
 void ClickAt(HWND window, int x, int y, bool rightButton) {
@@ -180,39 +233,71 @@ bool SaveScreenshot(const std::string& bmpPath) {
     return fclose(out) == 0 && ok;
 }
 
+namespace {
+RECT OnTheScreen(RECT rect) {
+    RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, on = {0, 0, 0, 0};
+    IntersectRect(&on, &rect, &screen);
+    return on;
+}
+}  // namespace
+
 std::vector<unsigned> ScreenArea(RECT rect) {
-    std::vector<unsigned char> pixels;
-    BITMAPINFOHEADER header;
+    // Only the area is copied: a whole screen costs a tenth of a second under Wine.
     std::vector<unsigned> area;
-    if (!GrabScreen(&pixels, &header)) return area;
-    int stride = ((header.biWidth * 3 + 3) / 4) * 4;
-    for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++) {
-            if (x < 0 || y < 0 || x >= header.biWidth || y >= header.biHeight) {
-                area.push_back(0);
-                continue;
-            }
-            const unsigned char* p = &pixels[(header.biHeight - 1 - y) * stride + x * 3];
-            area.push_back(p[2] << 16 | p[1] << 8 | p[0]);
+    int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return area;
+    HDC screen = GetDC(0);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = -height;   // top-down
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    void* bits = 0;
+    HBITMAP bitmap = CreateDIBSection(screen, (BITMAPINFO*)&header, DIB_RGB_COLORS, &bits, 0, 0);
+    if (bitmap) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        PatBlt(memory, 0, 0, width, height, BLACKNESS);   // what lies off the screen
+        RECT on = OnTheScreen(rect);
+        bool ok = IsRectEmpty(&on) || BitBlt(memory, on.left - rect.left, on.top - rect.top, on.right - on.left,
+                                             on.bottom - on.top, screen, on.left, on.top, SRCCOPY);
+        GdiFlush();
+        if (ok) {
+            const DWORD* pixels = (const DWORD*)bits;
+            area.reserve((size_t)width * height);
+            for (size_t i = 0; i < (size_t)width * height; i++) area.push_back(pixels[i] & 0xFFFFFF);
         }
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(0, screen);
     return area;
 }
 
+std::vector<unsigned> StillScreenArea(RECT rect, int timeoutMs, int stillMs) {
+    std::vector<unsigned> last = ScreenArea(rect), now;
+    bool still = WaitUntil(
+        [&] {
+            Sleep(stillMs);
+            now = ScreenArea(rect);
+            if (now == last) return true;
+            last = now;
+            return false;
+        },
+        timeoutMs, 0);
+    return still ? now : std::vector<unsigned>();
+}
+
 int CountDrawnPixels(RECT rect) {
-    std::vector<unsigned char> pixels;
-    BITMAPINFOHEADER header;
-    if (!GrabScreen(&pixels, &header)) return -1;
-    int stride = ((header.biWidth * 3 + 3) / 4) * 4;
-    std::map<unsigned, int> colours;
-    std::vector<unsigned> inside;
     // Only what lies on the screen: a maximised window's frame starts left of it.
-    for (int y = rect.top < 0 ? 0 : rect.top; y < rect.bottom && y < header.biHeight; y++)
-        for (int x = rect.left < 0 ? 0 : rect.left; x < rect.right && x < header.biWidth; x++) {
-            const unsigned char* p = &pixels[(header.biHeight - 1 - y) * stride + x * 3];
-            unsigned colour = p[0] | p[1] << 8 | p[2] << 16;
-            colours[colour]++;
-            inside.push_back(colour);
-        }
+    RECT on = OnTheScreen(rect);
+    if (IsRectEmpty(&on)) return 0;
+    std::vector<unsigned> inside = ScreenArea(on);
+    if (inside.empty()) return -1;
+    std::map<unsigned, int> colours;
+    for (unsigned colour : inside) colours[colour]++;
     unsigned background = 0;
     int most = -1;
     for (auto& c : colours)
@@ -237,12 +322,12 @@ bool AttachToWindowProcess(HWND window, DrivenProgram* program) {
 }
 
 bool JoinDesktop(const std::string& name, int timeoutMs) {
-    for (int waited = 0; waited <= timeoutMs; waited += 50) {
-        HDESK desktop = OpenDesktopA(name.c_str(), 0, FALSE, GENERIC_ALL);
-        if (desktop && SetThreadDesktop(desktop)) return true;
-        Sleep(50);
-    }
-    return false;
+    return WaitUntil(
+        [&] {
+            HDESK desktop = OpenDesktopA(name.c_str(), 0, FALSE, GENERIC_ALL);
+            return desktop && SetThreadDesktop(desktop);
+        },
+        timeoutMs);
 }
 
 std::string WindowsPathOfUnix(const std::string& unixPath) {
@@ -267,20 +352,19 @@ long RunUnixCommand(const std::string& commandLine, int timeoutMs) {
     if (!CreateProcessA(0, &line[0], 0, 0, FALSE, 0, 0, 0, &startup, &process)) return -1;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    for (int waited = 0; waited <= timeoutMs; waited += 50) {
-        FILE* f = fopen(donePath.c_str(), "rb");
-        if (f) {
-            int code = -1;
-            bool complete = fscanf(f, "%d", &code) == 1;
+    int code = -1;
+    bool complete = WaitUntil(
+        [&] {
+            FILE* f = fopen(donePath.c_str(), "rb");
+            if (!f) return false;
+            bool read = fscanf(f, "%d", &code) == 1;
             fclose(f);
-            if (complete) {
-                DeleteFileA(donePath.c_str());
-                return code;
-            }
-        }
-        Sleep(50);
-    }
-    return -1;
+            return read;
+        },
+        timeoutMs);
+    if (!complete) return -1;
+    DeleteFileA(donePath.c_str());
+    return code;
 }
 
 bool SaveXScreenshot(const std::string& unixPngPath) {
@@ -345,14 +429,14 @@ bool ScreenShowsText(HFONT font, const std::string& text, RECT area) {
     DeleteDC(dc);
     if (dark.empty()) return false;
 
-    std::vector<unsigned char> screen;
-    BITMAPINFOHEADER screenHeader;
-    if (!GrabScreen(&screen, &screenHeader)) return false;
-    int stride = ((screenHeader.biWidth * 3 + 3) / 4) * 4;
+    RECT on = OnTheScreen(area);
+    std::vector<unsigned> screen = ScreenArea(on);
+    if (screen.empty()) return false;
+    int onWidth = on.right - on.left;
     auto brightness = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= screenHeader.biWidth || y >= screenHeader.biHeight) return -1;
-        const unsigned char* p = &screen[(screenHeader.biHeight - 1 - y) * stride + 3 * x];
-        return (p[0] + p[1] + p[2]) / 3;
+        if (x < on.left || y < on.top || x >= on.right || y >= on.bottom) return -1;
+        unsigned c = screen[(size_t)(y - on.top) * onWidth + (x - on.left)];
+        return (int)((c >> 16 & 255) + (c >> 8 & 255) + (c & 255)) / 3;
     };
     for (int top = area.top; top + size.cy <= area.bottom; top++)
         for (int left = area.left; left + size.cx <= area.right; left++) {
@@ -446,9 +530,14 @@ void DoubleClickListItem(HWND list, int item) {
     PostMessageA(list, WM_LBUTTONUP, 0, where);
 }
 
+namespace {
+// Another process may hold the clipboard open for a moment.
+bool OpenTheClipboard() { return WaitUntil([] { return OpenClipboard(0) != 0; }, 1000); }
+}  // namespace
+
 std::string ClipboardText() {
     std::string text;
-    for (int attempt = 0; attempt < 20 && !OpenClipboard(0); attempt++) Sleep(50);
+    if (!OpenTheClipboard()) return text;
     HANDLE data = GetClipboardData(CF_TEXT);
     const char* bytes = data ? (const char*)GlobalLock(data) : 0;
     if (bytes) text = bytes;
@@ -459,7 +548,7 @@ std::string ClipboardText() {
 
 std::u16string ClipboardUnicodeText() {
     std::u16string text;
-    for (int attempt = 0; attempt < 20 && !OpenClipboard(0); attempt++) Sleep(50);
+    if (!OpenTheClipboard()) return text;
     HANDLE data = GetClipboardData(CF_UNICODETEXT);
     const char16_t* units = data ? (const char16_t*)GlobalLock(data) : 0;
     if (units) text = units;
@@ -469,7 +558,7 @@ std::u16string ClipboardUnicodeText() {
 }
 
 void EmptyTheClipboard() {
-    if (OpenClipboard(0)) {
+    if (OpenTheClipboard()) {
         EmptyClipboard();
         CloseClipboard();
     }

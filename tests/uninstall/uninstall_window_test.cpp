@@ -135,7 +135,6 @@ private:
 // ended however the test ends.
 struct UninstallRun {
     DrivenProgram program;
-    ~UninstallRun() { StopProgram(&program); }
     // Starts it and returns its question box, or null.
     HWND Start(const Installation& installation) {
         if (!StartProgram((installation.Program() / "uninstall.exe").string(), installation.Program().string(),
@@ -167,11 +166,12 @@ void ExpectBackdropWithTitle(HWND main) {
     const int x = origin.x + client.right - 10;
     const unsigned lowest = 255 - (599 - (client.bottom - 1)) / 3;
     std::vector<unsigned> edge;
-    for (int waited = 0; waited < 5000; waited += 100) {
-        edge = ScreenArea(RECT{x, origin.y, x + 1, origin.y + client.bottom});
-        if (!edge.empty() && edge.back() == lowest) break;
-        Sleep(100);
-    }
+    WaitUntil(
+        [&] {
+            edge = ScreenArea(RECT{x, origin.y, x + 1, origin.y + client.bottom});
+            return !edge.empty() && edge.back() == lowest;
+        },
+        5000, 100);
     ASSERT_EQ(edge.size(), (size_t)client.bottom);
     for (int y = 0; y < client.bottom; y++) ASSERT_EQ(edge[y], (unsigned)(255 - (599 - y) / 3)) << "row " << y;
     std::vector<unsigned> title = ScreenArea(RECT{origin.x, origin.y, origin.x + 420, origin.y + 60});
@@ -270,13 +270,15 @@ TEST(Uninstall, CancelPartWayKeepsTheKeysSoItCanBeRunAgain) {
         // The work takes a moment only: Cancel is posted without pause from
         // the status dialog's first appearance until it is gone.
         HWND status = 0;
-        for (DWORD start = GetTickCount(); !status && GetTickCount() - start < 10000;)
-            status = WaitForWindow("#32770", "Uninstalling status", 0, &run.program);
+        WaitUntil([&] { return (status = WaitForWindow("#32770", "Uninstalling status", 0, &run.program)) != 0; }, 10000,
+                  0);
         ASSERT_NE(status, nullptr);
-        while (IsWindow(status)) {
-            PostMessageA(status, WM_COMMAND, IDCANCEL, 0);
-            Sleep(1);
-        }
+        WaitUntil(
+            [&] {
+                PostMessageA(status, WM_COMMAND, IDCANCEL, 0);
+                return !IsWindow(status);
+            },
+            10000, 1);
         EXPECT_EQ(run.NextMessage(), "An error was occured while uninstalling Vellora.");
         EXPECT_EQ(WaitForExit(&run.program, 10000), 0);
     }

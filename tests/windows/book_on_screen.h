@@ -30,6 +30,28 @@ inline POINT BookCorner(HWND main) {
     return corner;
 }
 
+// The book picture on the screen.
+inline RECT BookArea(HWND main) {
+    POINT corner = BookCorner(main);
+    return {corner.x, corner.y, corner.x + 792, corner.y + 516};
+}
+
+// Waits until shown holds and the book then stands still: a page turn, or
+// the book's opening or closing, has run to its end.
+inline bool WaitForBookAtRest(HWND main, const std::function<bool()>& shown, int timeoutMs = 20000) {
+    return WaitUntil(shown, timeoutMs, 100) && !StillScreenArea(BookArea(main), timeoutMs).empty();
+}
+
+// Waits until the book stands still, whatever it shows.
+inline bool WaitForBookStill(HWND main, int timeoutMs = 20000) {
+    return !StillScreenArea(BookArea(main), timeoutMs).empty();
+}
+
+// The same for a turn known only by the book no longer looking as before.
+inline bool WaitForBookChanged(HWND main, const std::vector<unsigned>& before, int timeoutMs = 20000) {
+    return WaitForBookAtRest(main, [&] { return ScreenArea(BookArea(main)) != before; }, timeoutMs);
+}
+
 // The text column of a page of the open spread on the screen.
 inline RECT PageTextArea(HWND main, bool rightPage) {
     POINT book = BookCorner(main);

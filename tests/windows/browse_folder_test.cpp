@@ -18,10 +18,9 @@ namespace {
 enum { kCurrent = 403, kCreate = 404, kList = 405, kNewName = 407 };
 
 struct Probe {
-    DrivenProgram program;
+    DrivenProgram program;   // ended with the probe however the test ends
     std::string output;
     HWND dialog = 0;
-    ~Probe() { StopProgram(&program); }
     bool Start(const std::string& folder) {
         char temp[MAX_PATH];
         GetTempPathA(sizeof temp, temp);
@@ -38,10 +37,10 @@ struct Probe {
             if (ListViewItemText(list, i) == name) return i;
         return -1;
     }
-    // A double click on a row, as the user gives it.
-    void Open(int item) {
+    // A double click on a row, as the user gives it, and the folder it enters.
+    void Open(int item, const std::string& entered) {
         DoubleClickListItem(GetDlgItem(dialog, kList), item);
-        Sleep(500);
+        WaitForControlText(dialog, kCurrent, entered, 5000);
     }
     std::string Result() {
         WaitForExit(&program, 10000);
@@ -62,7 +61,7 @@ TEST(BrowseFolder, MakeEnterLeaveAndChoose) {
 
         SetControlText(probe.dialog, kNewName, name);
         PressButton(probe.dialog, kCreate);
-        Sleep(500);
+        WaitUntil([&] { return probe.Find(name) >= 0; }, 5000);
         EXPECT_TRUE(std::filesystem::is_directory(made));
         int item = probe.Find(name);
         ASSERT_GE(item, 0) << "the new folder is listed";
@@ -75,12 +74,12 @@ TEST(BrowseFolder, MakeEnterLeaveAndChoose) {
         EXPECT_EQ(MessageBoxText(box), "Directory already exsist or disk isn't writeable.");
         AnswerBox(box, IDNO);
 
-        probe.Open(item);
+        probe.Open(item, made);
         EXPECT_EQ(probe.Current(), made);
         EXPECT_EQ(probe.Find("........"), 0) << "the way up comes first";
-        probe.Open(0);
+        probe.Open(0, "C:\\");
         EXPECT_EQ(probe.Current(), "C:\\");
-        probe.Open(probe.Find(name));
+        probe.Open(probe.Find(name), made);
         EXPECT_EQ(probe.Current(), made);
         AnswerBox(probe.dialog, IDOK);
         EXPECT_EQ(probe.Result(), made + "\\") << "one backslash appended";

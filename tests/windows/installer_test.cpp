@@ -19,7 +19,7 @@
 #include "extraction.h"
 #include "gzip_stream.h"
 #include "payload_archive.h"
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
@@ -43,21 +43,22 @@ std::vector<std::string> PayloadNames() {
 
 // A page of the installer: a captionless dialog of the program holding `control`.
 HWND WaitForPage(const DrivenProgram& setup, int control, int timeoutMs = 20000, int pollMs = 50) {
-    for (int waited = 0; waited <= timeoutMs; waited += pollMs) {
-        HWND found = 0;
-        while ((found = FindWindowExA(0, found, "#32770", nullptr)) != 0) {
-            DWORD process = 0;
-            GetWindowThreadProcessId(found, &process);
-            if (process == setup.process.dwProcessId && IsWindowVisible(found) && GetDlgItem(found, control))
-                return found;
-        }
-        if (pollMs) Sleep(pollMs);
-        if (timeoutMs == 0) break;
-    }
-    return 0;
+    HWND found = 0;
+    WaitUntil(
+        [&] {
+            while ((found = FindWindowExA(0, found, "#32770", nullptr)) != 0) {
+                DWORD process = 0;
+                GetWindowThreadProcessId(found, &process);
+                if (process == setup.process.dwProcessId && IsWindowVisible(found) && GetDlgItem(found, control))
+                    return true;
+            }
+            return false;
+        },
+        timeoutMs, pollMs);
+    return found;
 }
 
-HWND WaitForBox(const DrivenProgram& setup, const char* caption, int timeoutMs = 20000) {
+HWND WaitForSetupBox(const DrivenProgram& setup, const char* caption, int timeoutMs = 20000) {
     return WaitForWindow("#32770", caption, timeoutMs, &setup);
 }
 
@@ -94,34 +95,36 @@ bool SameFile(const std::string& a, const std::string& b) { return lstrcmpiA(a.c
 
 HWND CancelledCopyPage;
 
-// The installer, ended at the end of the test whatever happened, so that
-// nothing it left open holds the test's output.
-struct SetupRun {
-    DrivenProgram program;
-    ~SetupRun() { StopProgram(&program); }
-};
-
 // The shell window showing a folder whose caption names it; its process is
 // ended once found, as a user would close it.
 bool CloseFolderWindow(const char* name, int timeoutMs) {
-    for (int waited = 0; waited <= timeoutMs; waited += 200, Sleep(200)) {
-        HWND found = 0;
-        while ((found = FindWindowExA(0, found, nullptr, nullptr)) != 0) {
-            char caption[300] = "";
-            GetWindowTextA(found, caption, sizeof caption);
-            if (!IsWindowVisible(found) || !strstr(caption, name) || strstr(caption, "Holy Qur'an")) continue;
-            DWORD id = 0;
-            GetWindowThreadProcessId(found, &id);
-            HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, id);
-            if (process) {
-                TerminateProcess(process, 0);
-                CloseHandle(process);
+    return WaitUntil(
+        [&] {
+            HWND found = 0;
+            while ((found = FindWindowExA(0, found, nullptr, nullptr)) != 0) {
+                char caption[300] = "";
+                GetWindowTextA(found, caption, sizeof caption);
+                if (!IsWindowVisible(found) || !strstr(caption, name) || strstr(caption, "Holy Qur'an")) continue;
+                DWORD id = 0;
+                GetWindowThreadProcessId(found, &id);
+                HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, id);
+                if (process) {
+                    TerminateProcess(process, 0);
+                    CloseHandle(process);
+                }
+                return true;
             }
-            return true;
-        }
-    }
-    return false;
+            return false;
+        },
+        timeoutMs, 200);
 }
+
+// The installer (ended with the test whatever happened, so that nothing it
+// left open holds the test's output) and the reader it installed.
+class Installer : public ReaderSession {
+protected:
+    DrivenProgram setup;
+};
 
 // Agreement and folder pages; the folder question answered Yes when the folder is there.
 void AgreeAndChooseTheDefaultFolder(const DrivenProgram& setup) {
@@ -135,20 +138,25 @@ void AgreeAndChooseTheDefaultFolder(const DrivenProgram& setup) {
     PressButton(page, IDOK);
 }
 
-TEST(Installer, InstallsRegistersLinksAndTheReaderStarts) {
-    SetupRun run;
-    DrivenProgram& setup = run.program;
+TEST_F(Installer, InstallsRegistersLinksAndTheReaderStarts) {
     ASSERT_TRUE(StartProgram(VELLORA_SETUP_EXE, "C:\\", &setup));
     AgreeAndChooseTheDefaultFolder(setup);
-    HWND question = WaitForBox(setup, kSetupCaption, 3000);
-    if (question) AnswerBox(question, IDYES);   // installed before in this prefix
+    // Installed before in this prefix: the question comes before the copy.
+    HWND question = 0;
+    WaitUntil(
+        [&] {
+            question = WaitForSetupBox(setup, kSetupCaption, 0);
+            return question || WaitForPage(setup, kCopyProgress, 0, 0) || WaitForPage(setup, kDesktopLink, 0, 0);
+        },
+        20000);
+    if (question) AnswerBox(question, IDYES);
 
     HWND page = WaitForPage(setup, kDesktopLink, 60000);
     ASSERT_NE(page, nullptr) << "the shortcut page after the copy";
     SendMessageA(GetDlgItem(page, kDesktopLink), BM_CLICK, 0, 0);
     SaveXScreenshot(std::string(VELLORA_TEST_OUTPUT_UNIX) + "/setup-shortcuts.png");
     PressButton(page, IDOK);
-    HWND box = WaitForBox(setup, kSetupCaption);
+    HWND box = WaitForSetupBox(setup, kSetupCaption);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), "Vellora was successfully installed");
     AnswerBox(box);
@@ -184,21 +192,14 @@ TEST(Installer, InstallsRegistersLinksAndTheReaderStarts) {
     }
 
     // The installed reader, started in its folder as the shortcut starts it.
-    DrivenProgram reader;
-    ASSERT_TRUE(StartProgram(std::string(kProgramFolder) + "\\vellora.exe", kProgramFolder, &reader));
-    HWND main = WaitForWindow(nullptr, "Vellora (Holy Qur'an)", 30000, &reader);
-    ASSERT_NE(main, nullptr);
-    Sleep(3000);
+    ASSERT_NE(StartIn(kProgramFolder, nullptr), nullptr);
     RECT r;
     GetWindowRect(main, &r);
     EXPECT_GT(CountDrawnPixels(r), 10000) << "the book is shown";
     SaveXScreenshot(std::string(VELLORA_TEST_OUTPUT_UNIX) + "/setup-installed-reader.png");
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    for (int i = 0; i < 50 && WaitForExit(&reader, 200) < 0; i++) {
-        HWND ask = WaitForWindow("#32770", nullptr, 0, &reader);
-        if (ask) AnswerBox(ask, IDNO);
-    }
-    StopProgram(&reader);
+    std::vector<std::string> asked;
+    Close(&asked, 10000);
+    End();
 
     // Removed again with the installed uninstaller: the files, shortcuts and
     // keys go; a file of the user's stays with its folder.
@@ -211,10 +212,13 @@ TEST(Installer, InstallsRegistersLinksAndTheReaderStarts) {
     EXPECT_EQ(MessageBoxText(ask), "Are you sure you want to remove Vellora software?");
     AnswerBox(ask, IDYES);
     HWND done = 0;
-    for (int i = 0; i < 300 && !done; i++, Sleep(100)) {
-        HWND shown = WaitForWindow("#32770", "Vellora - Uninstall", 0, &remover);
-        if (shown && shown != ask) done = shown;
-    }
+    WaitUntil(
+        [&] {
+            HWND shown = WaitForWindow("#32770", "Vellora - Uninstall", 0, &remover);
+            if (shown && shown != ask) done = shown;
+            return done != 0;
+        },
+        30000, 100);
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(MessageBoxText(done), "Vellora software was successfully removed from your computer");
     AnswerBox(done);
@@ -241,7 +245,7 @@ int PeMachine(const std::string& bytes) {
 
 // The 32-bit installer carries the 32-bit programs: its payload resource,
 // read back as data, unpacks to the thirty-five files of the 32-bit folder.
-TEST(Installer, TheThirtyTwoBitInstallerCarriesTheThirtyTwoBitFiles) {
+TEST_F(Installer, TheThirtyTwoBitInstallerCarriesTheThirtyTwoBitFiles) {
     EXPECT_EQ(PeMachine(ReadAll(VELLORA_SETUP32_EXE)), 0x14C);
     HMODULE setup32 = LoadLibraryExA(VELLORA_SETUP32_EXE, 0, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(setup32, nullptr);
@@ -275,12 +279,10 @@ TEST(Installer, TheThirtyTwoBitInstallerCarriesTheThirtyTwoBitFiles) {
     }
 }
 
-TEST(Installer, CancelDuringTheCopyLeavesNoTemporaryFiles) {
+TEST_F(Installer, CancelDuringTheCopyLeavesNoTemporaryFiles) {
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
     std::string gz = std::string(temp) + "filesdata.gz", dat = std::string(temp) + "filesdata.dat";
-    SetupRun run;
-    DrivenProgram& setup = run.program;
     ASSERT_TRUE(StartProgram(VELLORA_SETUP_EXE, "C:\\", &setup));
     AgreeAndChooseTheDefaultFolder(setup);
     // The copy starts as soon as its page shows and takes a fraction of a
@@ -295,7 +297,7 @@ TEST(Installer, CancelDuringTheCopyLeavesNoTemporaryFiles) {
         HWND question = tries % 100 ? 0 : WaitForWindow("#32770", kSetupCaption, 0, &setup);
         if (question && MessageBoxText(question).rfind("Directory allready exsist", 0) == 0) AnswerBox(question, IDYES);
     }
-    HWND box = WaitForBox(setup, kSetupCaption, 60000);
+    HWND box = WaitForSetupBox(setup, kSetupCaption, 60000);
     EXPECT_NE(CancelledCopyPage, nullptr) << "Cancel pressed on the copy page";
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box).rfind("Setup was canceled. Any notes or errors you can send on my email: ", 0), 0u)
@@ -311,10 +313,8 @@ TEST(Installer, CancelDuringTheCopyLeavesNoTemporaryFiles) {
 // name of one's own; the folder page then proposes that folder. An empty
 // name is refused in the browser and at Next. Cancel on the folder page
 // asks, and Yes ends the setup with its message.
-TEST(Installer, BrowseChoosesAnotherFolderAndCancelAsks) {
+TEST_F(Installer, BrowseChoosesAnotherFolderAndCancelAsks) {
     enum { kBrowse = 100, kBrowsePath = 102, kBrowseSpace = 103, kBrowseName = 105, kBrowseList = 107 };
-    SetupRun run;
-    DrivenProgram& setup = run.program;
     ASSERT_TRUE(StartProgram(VELLORA_SETUP_EXE, "C:\\", &setup));
     HWND page = WaitForPage(setup, kAgreementText);
     ASSERT_NE(page, nullptr);
@@ -338,15 +338,14 @@ TEST(Installer, BrowseChoosesAnotherFolderAndCancelAsks) {
     // stays in effect and the folder page says so at Next.
     SetControlText(browser, kBrowseName, "");
     PostMessageA(browser, WM_COMMAND, IDOK, 0);
-    HWND warning = WaitForBox(setup, "Warning");
+    HWND warning = WaitForSetupBox(setup, "Warning");
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(MessageBoxText(warning), "You forget to select a directory");
     AnswerBox(warning);
     EXPECT_TRUE(IsWindow(browser));
-    PressButton(browser, IDCANCEL);
-    for (int i = 0; i < 50 && IsWindow(browser); i++) Sleep(100);
+    AnswerBox(browser, IDCANCEL);
     PostMessageA(page, WM_COMMAND, IDOK, 0);
-    warning = WaitForBox(setup, kSetupCaption);
+    warning = WaitForSetupBox(setup, kSetupCaption);
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(MessageBoxText(warning), "You were forgoten to select an directory");
     AnswerBox(warning);
@@ -357,21 +356,20 @@ TEST(Installer, BrowseChoosesAnotherFolderAndCancelAsks) {
     ASSERT_NE(browser, nullptr);
     list = GetDlgItem(browser, kBrowseList);
     DoubleClickListItem(list, 0);
-    for (int i = 0; i < 50 && ControlText(browser, kBrowsePath) != "C:\\Vellora"; i++) Sleep(100);
+    WaitForControlText(browser, kBrowsePath, "C:\\Vellora", 5000);
     EXPECT_EQ(ControlText(browser, kBrowsePath), "C:\\Vellora") << "up to the root, no doubled backslash";
     EXPECT_NE(ListViewItemText(GetDlgItem(browser, kBrowseList), 0), "........") << "no up entry at the root";
     SetControlText(browser, kBrowseName, "Holy Book");
     EXPECT_EQ(ControlText(browser, kBrowsePath), "C:\\Holy Book");
-    PressButton(browser, IDOK);
-    for (int i = 0; i < 50 && IsWindow(browser); i++) Sleep(100);
+    AnswerBox(browser, IDOK);
     EXPECT_EQ(ControlText(page, kFolderEdit), "C:\\Holy Book");
 
     PostMessageA(page, WM_COMMAND, IDCANCEL, 0);
-    HWND ask = WaitForBox(setup, kSetupCaption);
+    HWND ask = WaitForSetupBox(setup, kSetupCaption);
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(MessageBoxText(ask), "Are you sure you want to cancel the setup?");
     AnswerBox(ask, IDYES);
-    HWND box = WaitForBox(setup, kSetupCaption);
+    HWND box = WaitForSetupBox(setup, kSetupCaption);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box).rfind("Setup was canceled.", 0), 0u);
     AnswerBox(box);

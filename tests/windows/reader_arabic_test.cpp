@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
@@ -19,27 +19,22 @@ namespace {
 const RECT kLeftPage = {26, 175, 380, 540};   // inside the page border, below the heading
 const int kWidth = kLeftPage.right - kLeftPage.left, kHeight = kLeftPage.bottom - kLeftPage.top;
 
-std::vector<unsigned> LeftPageWithLabels(int showLabels) {
-    ReaderFolder folder("vellora-arabic-labels");
-    // The Windows-1256 Arabic, whose lines never share a row of the screen
-    // (the exact text's marks reach into the rows of the lines beside; its
-    // labels are checked against a reference rendering in shaped_text_test).
-    folder.SetSettingsText(kSlot2File, "arabtext.tx_");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    folder.SetSettingsInt(kShowVerseLabels, showLabels);
-    DrivenProgram reader;
-    std::vector<unsigned> area;
-    if (!StartProgram(folder.File("vellora.exe"), folder.Path(), &reader)) return area;
-    HWND main = WaitForReader(reader);
-    if (main) {
-        Sleep(500);
-        area = ScreenArea(kLeftPage);
-        PostMessageA(main, WM_CLOSE, 0, 0);
+class ReaderArabic : public ReaderSession {
+protected:
+    std::vector<unsigned> LeftPageWithLabels(int showLabels) {
+        ReaderFolder folder("vellora-arabic-labels");
+        // The Windows-1256 Arabic, whose lines never share a row of the screen
+        // (the exact text's marks reach into the rows of the lines beside; its
+        // labels are checked against a reference rendering in shaped_text_test).
+        folder.SetSettingsText(kSlot2File, "arabtext.tx_");
+        PrepareQuietStart(folder);
+        folder.SetSettingsInt(kShowVerseLabels, showLabels);
+        std::vector<unsigned> area;
+        if (Start(folder)) area = ScreenArea(kLeftPage);
+        End();
+        return area;
     }
-    WaitForExit(&reader, 20000);
-    StopProgram(&reader);
-    return area;
-}
+};
 
 // The text colour of the page: the darkest pixels.
 bool IsInk(unsigned colour) {
@@ -47,7 +42,7 @@ bool IsInk(unsigned colour) {
     return r + g + b < 200;
 }
 
-TEST(ReaderArabic, VerseLabelStandsAtTheLeftEndOfItsLine) {
+TEST_F(ReaderArabic, VerseLabelStandsAtTheLeftEndOfItsLine) {
     std::vector<unsigned> with = LeftPageWithLabels(1), without = LeftPageWithLabels(0);
     ASSERT_EQ(with.size(), (size_t)(kWidth * kHeight));
     ASSERT_EQ(without.size(), with.size());

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "book_on_screen.h"
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
@@ -119,33 +119,29 @@ std::string CopyUnicode(HWND main, int command) {
 // the slower Uthmani book's first spread, has left Wine's clipboard closed
 // to the test.)
 bool WaitForBookShown(HWND main) {
-    for (int waited = 0; waited < 30000; waited += 200) {
-        if (TextBands(PageTextArea(main, true)).size() >= 10 && TextBands(PageTextArea(main, false)).size() >= 10)
-            return true;
-        Sleep(200);
-    }
-    return false;
+    return WaitUntil(
+        [&] {
+            return TextBands(PageTextArea(main, true)).size() >= 10 && TextBands(PageTextArea(main, false)).size() >= 10;
+        },
+        30000, 200);
 }
 
-struct CopySession {
-    ReaderFolder folder;
-    ReaderRun run;
-    HWND main = 0;
-    CopySession(const std::string& name, bool doubleMode) : folder(name) {
-        folder.SetSettingsInt(kBeginningSound, 0);
+class ReaderCopy : public ReaderSession {
+protected:
+    // A quiet start at spread 10 without page animations.
+    static void PrepareCopyFolder(const ReaderFolder& folder, bool doubleMode) {
+        PrepareQuietStart(folder, 10);
         folder.SetSettingsInt(kPageAnimation, 0);
-        folder.SetSettingsInt(kCurrentPage, 10);
-        folder.SetSettingsInt(kPreviousPage, 10);
         folder.SetSettingsInt(kDoubleModeOffset, doubleMode ? 1 : 0);
     }
 };
 
-TEST(ReaderCopy, PagesSpreadChapterAndUnderlinedLines) {
+TEST_F(ReaderCopy, PagesSpreadChapterAndUnderlinedLines) {
     Verses english = ExpandWithDebian("engtext.tx_", false);
     ASSERT_GT(english.byLabel.size(), 6000u) << "msexpand read the English text";
-    CopySession session("vellora-copy", false);
-    HWND main = session.main = session.run.Start(session.folder);
-    ASSERT_NE(main, nullptr);
+    ReaderFolder folder("vellora-copy");
+    PrepareCopyFolder(folder, false);
+    ASSERT_NE(Start(folder), nullptr);
 
     std::string right = Copy(main, kCopyRight), left = Copy(main, kCopyLeft), spread = Copy(main, kCopySpread);
     ASSERT_FALSE(right.empty());
@@ -172,7 +168,7 @@ TEST(ReaderCopy, PagesSpreadChapterAndUnderlinedLines) {
     // No line underlined: nothing to copy.
     EmptyTheClipboard();
     PostCommand(main, kCopyUnderlined);
-    HWND box = WaitForMessageBox(session.run.program);
+    HWND box = WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), "Nothing to copy on the clipboard");
     AnswerBox(box);
@@ -185,7 +181,8 @@ TEST(ReaderCopy, PagesSpreadChapterAndUnderlinedLines) {
     POINT at = {area.left + 100, bands[4].Middle()};
     ScreenToClient(main, &at);
     ClickAt(main, at.x, at.y);
-    Sleep(500);
+    // The copy is sent, so it would come before a click still queued.
+    WaitUntil([&] { return CountInBand(area, bands[4], IsBlue) > 30; }, 5000);
     std::string underlined = Copy(main, kCopyUnderlined);
     EXPECT_FALSE(underlined.empty());
     EXPECT_EQ(underlined.find("\r\n"), std::string::npos) << "one display line";
@@ -193,33 +190,33 @@ TEST(ReaderCopy, PagesSpreadChapterAndUnderlinedLines) {
     PostCommand(main, kUnderlineCursor);
 
     // Chapter 114 on the last spread.
-    PostCommand(main, kChapters);
-    HWND dialog = WaitForWindow(nullptr, "Vellora - Qur'an Chapters ( Surahs )", 15000, &session.run.program);
+    HWND dialog = OpenDialog(kChapters, "Vellora - Qur'an Chapters ( Surahs )");
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(ListViewSelect(GetDlgItem(dialog, 101), 113));
+    // The jump sets the reading place before its dialog goes; the turn
+    // itself does not matter to the copy.
     AnswerBox(dialog, IDOK);
-    Sleep(2000);
     std::string last = Copy(main, kCopyChapter);
     EXPECT_EQ(CheckVerses(last, english, false, "chapter 114"), 6);
     EXPECT_EQ(last.find("[113."), std::string::npos);
 
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    box = WaitForMessageBox(session.run.program, "Question");
-    if (box) AnswerBox(box, IDNO);
-    EXPECT_EQ(WaitForExit(&session.run.program, 20000), 0);
+    // Asked about the underlined line or not, the reader closes.
+    std::vector<std::string> asked;
+    EXPECT_EQ(Close(&asked), 0);
+    for (const std::string& text : asked) EXPECT_EQ(text, "Do you want to save underlined Vellora(Holy Qur'an) text?");
 }
 
 // The Windows-1256 text has no bytes in the ANSI code page here (1252): the
 // clipboard's Unicode text carries it, each letter converted from 1256.
-TEST(ReaderCopy, ArabicVersesCopyInReadingOrder) {
+TEST_F(ReaderCopy, ArabicVersesCopyInReadingOrder) {
     Verses arabic = InUtf8(ExpandWithDebian("arabtext.tx_", true), 1256);
     ASSERT_GT(arabic.byLabel.size(), 6000u) << "msexpand read the Arabic text";
     for (bool doubleMode : {true, false}) {
-        CopySession session(doubleMode ? "vellora-copy-ara2" : "vellora-copy-ara1", doubleMode);
-        session.folder.SetSettingsText(doubleMode ? kSlot2File : kSlot1File, "arabtext.tx_");
-        session.folder.SetSettingsText(doubleMode ? kSlot2Language : kSlot1Language, "ARABIC");
-        HWND main = session.run.Start(session.folder);
-        ASSERT_NE(main, nullptr);
+        ReaderFolder folder(doubleMode ? "vellora-copy-ara2" : "vellora-copy-ara1");
+        PrepareCopyFolder(folder, doubleMode);
+        folder.SetSettingsText(doubleMode ? kSlot2File : kSlot1File, "arabtext.tx_");
+        folder.SetSettingsText(doubleMode ? kSlot2Language : kSlot1Language, "ARABIC");
+        ASSERT_NE(Start(folder), nullptr);
         // Double mode shows the Arabic text on the left page, single mode on both.
         std::string page = CopyUnicode(main, doubleMode ? kCopyLeft : kCopyRight);
         EXPECT_GE(CheckVerses(page, arabic, true, doubleMode ? "double mode" : "single mode"), 2) << page.substr(0, 300);
@@ -227,8 +224,7 @@ TEST(ReaderCopy, ArabicVersesCopyInReadingOrder) {
             std::string spread = CopyUnicode(main, kCopySpread);
             EXPECT_NE(spread.find("\r\n" + page), std::string::npos) << "the Arabic page starts a line of its own";
         }
-        PostMessageA(main, WM_CLOSE, 0, 0);
-        EXPECT_EQ(WaitForExit(&session.run.program, 20000), 0);
+        EXPECT_EQ(Close(), 0);
     }
 }
 
@@ -236,19 +232,19 @@ TEST(ReaderCopy, ArabicVersesCopyInReadingOrder) {
 // and compared code point for code point with the file: alone, chapter 2
 // copied whole gives every one of its verses, the throne verse 2:255 among
 // them; beside the English, its page's whole verses, on lines of their own.
-TEST(ReaderCopy, UthmaniVersesCopyExactly) {
+TEST_F(ReaderCopy, UthmaniVersesCopyExactly) {
     Verses exact = InUtf8(ExpandWithDebian("uthmtext.tx_", true, VELLORA_QTEXT_DIR_UNIX "/"), CP_UTF8);
     ASSERT_EQ(exact.expanded.rfind("\xEF\xBB\xBFNOTES: ", 0), 0u) << "msexpand read the Uthmani text";
     ASSERT_EQ(exact.byLabel.size(), 6236u);
     const std::string throne = exact.byLabel["[2.255]"];
     ASSERT_GT(throne.size(), 500u);
     for (bool doubleMode : {false, true}) {
-        CopySession session(doubleMode ? "vellora-copy-uthm2" : "vellora-copy-uthm1", doubleMode);
-        session.folder.AddTranslation("uthmtext.tx_");
-        session.folder.SetSettingsText(doubleMode ? kSlot2File : kSlot1File, "uthmtext.tx_");
-        session.folder.SetSettingsText(doubleMode ? kSlot2Language : kSlot1Language, "ARABIC");
-        HWND main = session.run.Start(session.folder);
-        ASSERT_NE(main, nullptr);
+        ReaderFolder folder(doubleMode ? "vellora-copy-uthm2" : "vellora-copy-uthm1");
+        PrepareCopyFolder(folder, doubleMode);
+        folder.AddTranslation("uthmtext.tx_");
+        folder.SetSettingsText(doubleMode ? kSlot2File : kSlot1File, "uthmtext.tx_");
+        folder.SetSettingsText(doubleMode ? kSlot2Language : kSlot1Language, "ARABIC");
+        ASSERT_NE(Start(folder), nullptr);
         ASSERT_TRUE(WaitForBookShown(main));
         if (!doubleMode) {
             std::string chapter = CopyUnicode(main, kCopyChapter);
@@ -260,12 +256,11 @@ TEST(ReaderCopy, UthmaniVersesCopyExactly) {
             std::string spread = CopyUnicode(main, kCopySpread);
             EXPECT_NE(spread.find("\r\n" + page), std::string::npos) << "the Uthmani page starts a line of its own";
         }
-        PostMessageA(main, WM_CLOSE, 0, 0);
-        EXPECT_EQ(WaitForExit(&session.run.program, 20000), 0);
+        EXPECT_EQ(Close(), 0);
     }
 }
 
-TEST(ReaderCopy, TranslationSavedAsText) {
+TEST_F(ReaderCopy, TranslationSavedAsText) {
     Verses english = ExpandWithDebian("engtext.tx_", false);
     ASSERT_FALSE(english.expanded.empty());
     // What the export keeps: everything after the second '@', without any '@'.
@@ -274,18 +269,16 @@ TEST(ReaderCopy, TranslationSavedAsText) {
     for (char c : english.expanded.substr(second + 1))
         if (c != '@') expected += c;
 
-    CopySession session("vellora-export", false);
-    const ReaderFolder& folder = session.folder;
-    HWND main = session.main = session.run.Start(folder);
-    ASSERT_NE(main, nullptr);
-    const DrivenProgram& reader = session.run.program;
+    ReaderFolder folder("vellora-export");
+    PrepareCopyFolder(folder, false);
+    ASSERT_NE(Start(folder), nullptr);
     auto exportFile = [&](const std::string& path) {
         PostCommand(main, kSaveAsText);
         return ChooseFile(reader, "Select The Qur'an compressed file to save as text file", path);
     };
 
     ASSERT_TRUE(exportFile(folder.File("qtext\\engtext.tx_")));
-    HWND box = WaitForMessageBox(reader);
+    HWND box = WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), "The Qur'an was successfuly saved in a file:\n" + folder.File("qtext\\engtext.txt"));
     AnswerBox(box);
@@ -295,18 +288,18 @@ TEST(ReaderCopy, TranslationSavedAsText) {
     // Again: the overwrite question; No changes nothing and leaves no .txa.
     folder.Write("qtext\\engtext.txt", "kept");
     ASSERT_TRUE(exportFile(folder.File("qtext\\engtext.tx_")));
-    box = WaitForMessageBox(reader);
+    box = WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), "File:\n" + folder.File("qtext\\engtext.txt") +
                                        " already exist.\nDo you want to owerwrite this file ?");
     AnswerBox(box, IDNO);
-    Sleep(300);
+    Answers(main);   // once it answers, the command has ended
     EXPECT_EQ(folder.Read("qtext\\engtext.txt"), "kept");
     EXPECT_FALSE(std::filesystem::exists(folder.File("qtext\\engtext.txa")));
 
     // The chosen file is its own output name: refused, untouched.
     ASSERT_TRUE(exportFile(folder.File("qtext\\engtext.txt")));
-    box = WaitForMessageBox(reader);
+    box = WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_NE(MessageBoxText(box).find("can not be saved as text"), std::string::npos) << MessageBoxText(box);
     AnswerBox(box);
@@ -316,7 +309,7 @@ TEST(ReaderCopy, TranslationSavedAsText) {
     std::filesystem::create_directories(folder.File("blocked\\fratext.txt"));
     std::filesystem::copy_file(folder.File("qtext\\fratext.tx_"), folder.File("blocked\\fratext.tx_"));
     ASSERT_TRUE(exportFile(folder.File("blocked\\fratext.tx_")));
-    box = WaitForMessageBox(reader);
+    box = WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), "Unable to open a file:\n " + folder.File("blocked\\fratext.txt"));
     AnswerBox(box);
@@ -336,7 +329,7 @@ TEST(ReaderCopy, TranslationSavedAsText) {
         if (c != '@') expected += c;
     folder.AddTranslation("uthmtext.tx_");
     ASSERT_TRUE(exportFile(folder.File("qtext\\uthmtext.tx_")));
-    box = WaitForMessageBox(reader);
+    box = WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), "The Qur'an was successfuly saved in a file:\n" + folder.File("qtext\\uthmtext.txt"));
     AnswerBox(box);
@@ -344,8 +337,7 @@ TEST(ReaderCopy, TranslationSavedAsText) {
     EXPECT_EQ(written.size(), expected.size());
     EXPECT_TRUE(written == expected) << "the text export of the UTF-8 file";
 
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(&session.run.program, 20000), 0);
+    EXPECT_EQ(Close(), 0);
 }
 
 }  // namespace

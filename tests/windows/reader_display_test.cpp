@@ -4,18 +4,15 @@
 
 #include <string>
 
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
 
-class LargerDisplay : public ::testing::Test {
+class LargerDisplay : public ReaderSession {
 protected:
     void TearDown() override {
-        HWND main = FindWindowA(kReaderTitle, kReaderTitle);
-        if (main) PostMessageA(main, WM_CLOSE, 0, 0);
-        WaitForExit(&reader, 10000);
-        StopProgram(&reader);
+        ReaderSession::TearDown();
         StopProgram(&desktop);
     }
     // Starts the reader in a new 1024 x 768 desktop and joins it.
@@ -25,18 +22,7 @@ protected:
                                                                          folder.File("vellora.exe") + "\""));
         ASSERT_TRUE(JoinDesktop(name, 15000));
     }
-    HWND WaitForMain() {
-        for (int i = 0; i < 600; i++) {
-            HWND main = FindWindowA(kReaderTitle, kReaderTitle);
-            if (main && IsWindowVisible(main)) {
-                AttachToWindowProcess(main, &reader);
-                return main;
-            }
-            Sleep(100);
-        }
-        return 0;
-    }
-    DrivenProgram desktop, reader;
+    DrivenProgram desktop;
 };
 
 RECT WindowRect(HWND window) {
@@ -47,7 +33,7 @@ RECT WindowRect(HWND window) {
 
 TEST_F(LargerDisplay, AsksBeforeChangingTheResolution) {
     ReaderFolder folder("vellora-ask");
-    folder.SetSettingsInt(kBeginningSound, 0);
+    PrepareQuietStart(folder);
     folder.SetSettingsInt(kAskResolution, 1);
     StartOnDesktop(folder, "vellora-ask");
     HWND question = WaitForWindow("#32770", kReaderTitle, 30000);
@@ -56,8 +42,7 @@ TEST_F(LargerDisplay, AsksBeforeChangingTheResolution) {
               "This program run the best under 800x600 pixel resolution.\nDo you want to change display pixel "
               "resolution dynamically ?");
     PressButton(question, IDNO);
-    HWND main = WaitForMain();
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Attach(), nullptr);
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024) << "No keeps the resolution";
     RECT r = WindowRect(main);
     EXPECT_EQ(r.left, (1024 - 800) / 2 - 4);
@@ -65,15 +50,13 @@ TEST_F(LargerDisplay, AsksBeforeChangingTheResolution) {
     EXPECT_EQ(r.right - r.left, 808);
     EXPECT_EQ(r.bottom - r.top, 608);
 
-    PostCommand(main, 50601);   // full screen
-    Sleep(500);
+    ASSERT_TRUE(SendCommand(main, 50601));   // full screen
     r = WindowRect(main);
     EXPECT_EQ(r.left, 0);
     EXPECT_EQ(r.top, -17);
     EXPECT_EQ(r.right - r.left, 1024);
     EXPECT_EQ(r.bottom - r.top, 768 + 17);
-    PostCommand(main, 50602);   // back to normal
-    Sleep(500);
+    ASSERT_TRUE(SendCommand(main, 50602));   // back to normal
     r = WindowRect(main);
     EXPECT_EQ(r.left, (1024 - 800) / 2 - 4);
     EXPECT_EQ(r.right - r.left, 808);
@@ -81,11 +64,10 @@ TEST_F(LargerDisplay, AsksBeforeChangingTheResolution) {
 
 TEST_F(LargerDisplay, ChangesWithoutAskingWhenTheSwitchIsOff) {
     ReaderFolder folder("vellora-noask");
-    folder.SetSettingsInt(kBeginningSound, 0);
+    PrepareQuietStart(folder);
     folder.SetSettingsInt(kAskResolution, 0);
     StartOnDesktop(folder, "vellora-noask");
-    HWND main = WaitForMain();
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Attach(), nullptr);
     EXPECT_EQ(WaitForWindow("#32770", kReaderTitle, 0), nullptr) << "no question";
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 800);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 600);
@@ -93,22 +75,19 @@ TEST_F(LargerDisplay, ChangesWithoutAskingWhenTheSwitchIsOff) {
     EXPECT_EQ(r.left, -4);
     EXPECT_EQ(r.top, -4);
 
-    PostCommand(main, 50601);
-    Sleep(500);
+    ASSERT_TRUE(SendCommand(main, 50601));
     r = WindowRect(main);
     EXPECT_EQ(r.left, 0);
     EXPECT_EQ(r.top, -17);
     EXPECT_EQ(r.right - r.left, 800);
     EXPECT_EQ(r.bottom - r.top, 617);
-    PostCommand(main, 50600);
-    Sleep(500);
+    ASSERT_TRUE(SendCommand(main, 50600));
     r = WindowRect(main);
     EXPECT_EQ(r.left, -4);
     EXPECT_EQ(r.bottom - r.top, 608);
 
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(&reader, 20000), 0);
-    for (int i = 0; i < 50 && GetSystemMetrics(SM_CXSCREEN) != 1024; i++) Sleep(100);
+    EXPECT_EQ(Close(), 0);
+    WaitUntil([] { return GetSystemMetrics(SM_CXSCREEN) == 1024; }, 5000);
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024) << "the exit restores the resolution";
 }
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "book_on_screen.h"
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
@@ -74,53 +74,21 @@ void ExpectBoxSays(HWND box, const std::string& text) {
     AnswerBox(box);
 }
 
-bool Answers(HWND window) {
-    DWORD_PTR ignored;
-    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored) != 0;
-}
-
-// A reader run that ends however the test ends.
-struct FaultRun {
-    DrivenProgram program;
-    HWND main = 0;
-    std::vector<std::string> startMessages;
-    ~FaultRun() { StopProgram(&program); }
-    bool Start(const std::string& folder) {
-        if (!StartProgram(folder + "\\vellora.exe", folder, &program)) return false;
-        main = WaitForReaderAnswering(program, &startMessages);
-        if (main) Sleep(500);
-        return main != 0;
-    }
-    // Closes the reader, answering OK to its messages and No to the question
-    // about unsaved underlines; returns the messages, and the exit code.
-    std::vector<std::string> Close(long* exitCode) {
-        PostMessageA(main, WM_CLOSE, 0, 0);
-        std::vector<std::string> texts;
-        *exitCode = -1;
-        for (int waited = 0; waited < 30000; waited += 100) {
-            HWND box = WaitForWindow("#32770", nullptr, 0, &program);
-            if (box) {
-                texts.push_back(MessageBoxText(box));
-                AnswerBox(box, WindowText(box) == "Question" ? IDNO : IDOK);
-                continue;
-            }
-            *exitCode = WaitForExit(&program, 0);
-            if (*exitCode != -1) break;
-            Sleep(100);
-        }
-        return texts;
+// A reader run whose start-up messages are kept for the test to check.
+class ReaderFaults : public ReaderSession {
+protected:
+    bool StartFrom(const std::string& folder) {
+        startMessages.clear();
+        return StartIn(folder, &startMessages) != 0;
     }
     // An ordinary end: no message and exit code 0.
     void ExpectQuietClose() {
-        long exitCode;
-        std::vector<std::string> said = Close(&exitCode);
+        std::vector<std::string> said;
+        EXPECT_EQ(Close(&said), 0);
         EXPECT_TRUE(said.empty()) << Joined(said);
-        EXPECT_EQ(exitCode, 0);
     }
-    HWND OpenAbout() {
-        PostCommand(main, kAbout);
-        return WaitForWindow(nullptr, "Vellora - About", 15000, &program);
-    }
+    HWND OpenAbout() { return OpenDialog(kAbout, "Vellora - About"); }
+    std::vector<std::string> startMessages;
 };
 
 // Fills the drive that holds path with one file, to its last byte.
@@ -147,36 +115,34 @@ bool CanWriteAFile(const std::string& path) {
     return wrote;
 }
 
-TEST(ReaderFaults, AReadOnlyProgramFolderStillOpensTheBookAndKeepsItsConfiguration) {
+TEST_F(ReaderFaults, AReadOnlyProgramFolderStillOpensTheBookAndKeepsItsConfiguration) {
     ASSERT_TRUE(FaultDrivesPrepared()) << kNoDrives;
     // Laid out through S:, run from R:, the same folder mounted read-only.
     ReaderFolder staged("vellora-readonly", "S:\\");
-    staged.SetSettingsInt(kBeginningSound, 0);
+    PrepareQuietStart(staged);
     const std::string configuration = staged.Read("vellora.cfg");
     const std::string folder = "R:\\vellora-readonly";
     ASSERT_FALSE(CanWriteAFile(folder + "\\probe")) << "R: must refuse writing";
 
-    FaultRun run;
-    ASSERT_TRUE(run.Start(folder));
-    EXPECT_TRUE(run.startMessages.empty()) << Joined(run.startMessages);
-    ExpectBookShown(run.main);
+    ASSERT_TRUE(StartFrom(folder));
+    EXPECT_TRUE(startMessages.empty()) << Joined(startMessages);
+    ExpectBookShown(main);
     SaveXScreenshot(UnixOutput("fault-readonly.png"));
     EXPECT_TRUE(TemporaryCopies().empty()) << "the expanded copies went once the book was laid out: "
                                            << Joined(TemporaryCopies());
 
-    long exitCode;
-    std::vector<std::string> said = run.Close(&exitCode);
-    EXPECT_EQ(exitCode, 0);
+    std::vector<std::string> said;
+    EXPECT_EQ(Close(&said), 0);
     ASSERT_EQ(said.size(), 1u) << Joined(said);
     EXPECT_EQ(said[0], "Unable to open a file:\n " + folder + "\\vellora.cfg");
     EXPECT_EQ(staged.Read("vellora.cfg"), configuration);
     EXPECT_TRUE(TemporaryCopies().empty()) << Joined(TemporaryCopies());
 }
 
-TEST(ReaderFaults, OnAFullDiskEverySaveFailsCleanlyAndTheOldFilesStay) {
+TEST_F(ReaderFaults, OnAFullDiskEverySaveFailsCleanlyAndTheOldFilesStay) {
     ASSERT_TRUE(FaultDrivesPrepared()) << kNoDrives;
     ReaderFolder folder("vellora-full", "F:\\");
-    folder.SetSettingsInt(kBeginningSound, 0);
+    PrepareQuietStart(folder);
     folder.SetSettingsInt(kPageAnimation, 0);
     folder.Write("marks.sav", "underlines saved before");
     folder.Write("qtext\\engtext.txt", "text exported before");
@@ -188,48 +154,48 @@ TEST(ReaderFaults, OnAFullDiskEverySaveFailsCleanlyAndTheOldFilesStay) {
     ASSERT_TRUE(FillDrive(filler.path));
     ASSERT_FALSE(CanWriteAFile("F:\\probe")) << "F: must be full";
 
-    FaultRun run;
-    ASSERT_TRUE(run.Start(folder.Path()));
-    const DrivenProgram& reader = run.program;
-    EXPECT_TRUE(run.startMessages.empty()) << Joined(run.startMessages);
-    ExpectBookShown(run.main);
+    ASSERT_TRUE(StartFrom(folder.Path()));
+    EXPECT_TRUE(startMessages.empty()) << Joined(startMessages);
+    ExpectBookShown(main);
 
     // Underlines saved over the old file: the save fails and says so.
-    PostCommand(run.main, kUnderlineCursor);
-    Sleep(300);
-    RECT right = PageTextArea(run.main, true);
-    POINT line = {right.left + 120, TextBands(right).at(3).Middle()};
-    ScreenToClient(run.main, &line);
-    ClickAt(run.main, line.x, line.y);
-    Sleep(300);
-    PostCommand(run.main, kSaveUnderlinesAs);
-    HWND dialog = WaitForWindow("#32770", "Save As", 15000, &reader);
+    ASSERT_TRUE(SendCommand(main, kUnderlineCursor));
+    RECT right = PageTextArea(main, true);
+    TextBand band = TextBands(right).at(3);
+    POINT line = {right.left + 120, band.Middle()};
+    ScreenToClient(main, &line);
+    ClickAt(main, line.x, line.y);
+    WaitUntil([&] { return CountInBand(right, band, IsBlue) > 30; }, 5000);
+    PostCommand(main, kSaveUnderlinesAs);
+    HWND dialog = WaitForDialog("Save As", "#32770");
     ASSERT_NE(dialog, nullptr);
-    Sleep(300);
-    SetControlText(dialog, 1148, folder.File("marks.sav"));
+    ASSERT_TRUE(WaitForPainted(dialog, 10000));
+    SetControlText(dialog, kFileNameBox, folder.File("marks.sav"));
     PressButton(dialog, IDOK);
     HWND replace = 0;
-    for (int i = 0; i < 100 && !replace; i++, Sleep(100)) {
-        HWND box = WaitForWindow("#32770", "Save As", 0, &reader);
-        if (box && box != dialog) replace = box;
-    }
+    WaitUntil(
+        [&] {
+            HWND box = WaitForDialog("Save As", "#32770", 0);
+            if (box && box != dialog) replace = box;
+            return replace != 0;
+        },
+        10000, 100);
     ASSERT_NE(replace, nullptr) << "the question whether to replace marks.sav";
     AnswerBox(replace, IDYES);
-    ExpectBoxSays(WaitForMessageBox(reader), "Unable to open a file:\n " + folder.File("marks.sav"));
+    ExpectBoxSays(WaitForBox(), "Unable to open a file:\n " + folder.File("marks.sav"));
     EXPECT_EQ(folder.Read("marks.sav"), "underlines saved before");
 
     // The translation saved as text: its expanded copy cannot even be made.
-    PostCommand(run.main, kSaveAsText);
+    PostCommand(main, kSaveAsText);
     ASSERT_TRUE(ChooseFile(reader, kSaveAsTextTitle, folder.File("qtext\\engtext.tx_")));
-    ExpectBoxSays(WaitForMessageBox(reader),
+    ExpectBoxSays(WaitForBox(),
                   "Error while decompressing or opening or reading from a file:" + folder.File("qtext\\engtext.tx_"));
     EXPECT_EQ(folder.Read("qtext\\engtext.txt"), "text exported before");
-    EXPECT_TRUE(Answers(run.main));
+    EXPECT_TRUE(Answers(main));
 
     // At exit the configuration cannot be written either.
-    long exitCode;
-    std::vector<std::string> said = run.Close(&exitCode);
-    EXPECT_EQ(exitCode, 0);
+    std::vector<std::string> said;
+    EXPECT_EQ(Close(&said), 0);
     std::vector<std::string> expected = {"Do you want to save underlined Vellora(Holy Qur'an) text?",
                                          "Unable to open a file:\n " + folder.File("vellora.cfg")};
     EXPECT_EQ(said, expected) << Joined(said);
@@ -242,23 +208,16 @@ TEST(ReaderFaults, OnAFullDiskEverySaveFailsCleanlyAndTheOldFilesStay) {
 // The configuration is written to vellora.cfg.new and moved over the old
 // file: a reader killed as soon as that file appears leaves the old or the
 // new configuration, whole.
-TEST(ReaderFaults, KilledWhileSavingItsConfigurationTheFileIsTheOldOrTheNew) {
+TEST_F(ReaderFaults, KilledWhileSavingItsConfigurationTheFileIsTheOldOrTheNew) {
     ReaderFolder folder("vellora-killed");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    folder.SetSettingsInt(kCurrentPage, 11);
-    folder.SetSettingsInt(kPreviousPage, 11);
+    PrepareQuietStart(folder, 11);
     const std::string before = folder.Read("vellora.cfg");
     const std::string pending = folder.File("vellora.cfg.new");
 
-    std::string after;
-    {
-        FaultRun run;
-        ASSERT_TRUE(run.Start(folder.Path()));
-        long exitCode;
-        run.Close(&exitCode);
-        ASSERT_EQ(exitCode, 0);
-        after = folder.Read("vellora.cfg");
-    }
+    ASSERT_TRUE(StartFrom(folder.Path()));
+    std::vector<std::string> said;
+    ASSERT_EQ(Close(&said), 0);
+    std::string after = folder.Read("vellora.cfg");
     ASSERT_EQ(after.size(), before.size());
     ASSERT_EQ(Int32At(after, kCurrentPage), 10) << "an ordinary exit saves the even page: the new file differs";
 
@@ -266,10 +225,9 @@ TEST(ReaderFaults, KilledWhileSavingItsConfigurationTheFileIsTheOldOrTheNew) {
     for (int attempt = 0; attempt < 6; attempt++) {
         folder.Write("vellora.cfg", before);
         DeleteFileA(pending.c_str());
-        FaultRun run;
-        ASSERT_TRUE(run.Start(folder.Path()));
-        HANDLE process = run.program.process.hProcess;
-        PostMessageA(run.main, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(StartFrom(folder.Path()));
+        HANDLE process = reader.process.hProcess;
+        PostMessageA(main, WM_CLOSE, 0, 0);
         for (DWORD end = GetTickCount() + 20000; GetTickCount() < end;) {
             if (GetFileAttributesA(pending.c_str()) != INVALID_FILE_ATTRIBUTES) {
                 TerminateProcess(process, 9);
@@ -287,78 +245,72 @@ TEST(ReaderFaults, KilledWhileSavingItsConfigurationTheFileIsTheOldOrTheNew) {
     EXPECT_GT(caught, 0) << "no attempt killed the reader inside its save";
 
     // The next start after a kill says nothing and shows the book.
-    FaultRun run;
-    ASSERT_TRUE(run.Start(folder.Path()));
-    EXPECT_TRUE(run.startMessages.empty()) << Joined(run.startMessages);
-    ExpectBookShown(run.main);
-    run.ExpectQuietClose();
+    ASSERT_TRUE(StartFrom(folder.Path()));
+    EXPECT_TRUE(startMessages.empty()) << Joined(startMessages);
+    ExpectBookShown(main);
+    ExpectQuietClose();
     EXPECT_EQ(folder.Read("vellora.cfg"), after);
 }
 
 // This program runs without the sound set-up of the sound tests: Wine has no
 // wave device.
-TEST(ReaderFaults, WithoutASoundDevicePlayingSaysSoAndTheReaderGoesOn) {
+TEST_F(ReaderFaults, WithoutASoundDevicePlayingSaysSoAndTheReaderGoesOn) {
     ASSERT_EQ(waveOutGetNumDevs(), 0u) << "this test needs a machine without a wave device";
     ReaderFolder folder("vellora-nosound");
     folder.SetSettingsInt(kSoundBarShown, 1);   // the opening cue stays on, as shipped
-    FaultRun run;
-    ASSERT_TRUE(run.Start(folder.Path()));
-    EXPECT_TRUE(run.startMessages.empty()) << "the silent opening cue says nothing: " << Joined(run.startMessages);
-    HWND bar = WaitForWindow("Sound", "Vellora - Sound bar", 15000, &run.program);
+    ASSERT_TRUE(StartFrom(folder.Path()));
+    EXPECT_TRUE(startMessages.empty()) << "the silent opening cue says nothing: " << Joined(startMessages);
+    HWND bar = WaitForDialog("Vellora - Sound bar", "Sound");
     ASSERT_NE(bar, nullptr);
     HWND chapters = GetDlgItem(bar, kChapterList);
-    for (int i = 0; i < 100 && SendMessageA(chapters, CB_GETCOUNT, 0, 0) < 115; i++) Sleep(50);
+    WaitUntil([&] { return SendMessageA(chapters, CB_GETCOUNT, 0, 0) >= 115; }, 5000);
     SendMessageA(chapters, CB_SETCURSEL, 1, 0);
     SendMessageA(bar, WM_COMMAND, MAKEWPARAM(kChapterList, CBN_SELENDOK), (LPARAM)chapters);
     PressButton(bar, kPlay);
-    ExpectBoxSays(WaitForWindow("#32770", "Audio playback error", 15000, &run.program), "Could not open wave device.");
+    ExpectBoxSays(WaitForBox("Audio playback error", 15000), "Could not open wave device.");
 
     // It goes on: a dialog opens and the reader ends as usual.
-    HWND about = run.OpenAbout();
+    HWND about = OpenAbout();
     ASSERT_NE(about, nullptr);
     AnswerBox(about, IDOK);
-    ExpectBookShown(run.main);
-    run.ExpectQuietClose();
+    ExpectBookShown(main);
+    ExpectQuietClose();
 }
 
 // Wine's browser is switched off for this program (iexplore.exe=d).
-TEST(ReaderFaults, WithoutABrowserTheSiteButtonSaysSoAndTheDialogStays) {
+TEST_F(ReaderFaults, WithoutABrowserTheSiteButtonSaysSoAndTheDialogStays) {
     ReaderFolder folder("vellora-nobrowser");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    FaultRun run;
-    ASSERT_TRUE(run.Start(folder.Path()));
-    HWND about = run.OpenAbout();
+    PrepareQuietStart(folder);
+    ASSERT_TRUE(StartFrom(folder.Path()));
+    HWND about = OpenAbout();
     ASSERT_NE(about, nullptr);
     PressButton(about, 427);   // the first site's button
-    ExpectBoxSays(WaitForMessageBox(run.program), "Error while opening Netscape.exe or Iexplore.exe");
+    ExpectBoxSays(WaitForBox(), "Error while opening Netscape.exe or Iexplore.exe");
     EXPECT_TRUE(IsWindow(about)) << "the dialog stays for another choice";
     AnswerBox(about, IDOK);
-    EXPECT_TRUE(IsWindowVisible(run.main)) << "the reader was not minimised";
-    run.ExpectQuietClose();
+    EXPECT_TRUE(IsWindowVisible(main)) << "the reader was not minimised";
+    ExpectQuietClose();
 }
 
-TEST(ReaderFaults, ATranslationDamagedWhileTheReaderRunsIsReportedOnTheReload) {
+TEST_F(ReaderFaults, ATranslationDamagedWhileTheReaderRunsIsReportedOnTheReload) {
     ReaderFolder folder("vellora-damaged");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    FaultRun run;
-    ASSERT_TRUE(run.Start(folder.Path()));
-    ASSERT_TRUE(run.startMessages.empty()) << Joined(run.startMessages);
+    PrepareQuietStart(folder);
+    ASSERT_TRUE(StartFrom(folder.Path()));
+    ASSERT_TRUE(startMessages.empty()) << Joined(startMessages);
 
     std::string garbage(300000, 0);
     uint32_t state = 12345;
     for (char& c : garbage) c = (char)((state = state * 1103515245u + 12345u) >> 24);
     folder.Write("qtext\\engtext.tx_", garbage);
 
-    PostCommand(run.main, kTranslations);
-    HWND dialog = WaitForWindow(nullptr, "Vellora - The Holy Qur'an translations", 15000, &run.program);
+    HWND dialog = OpenDialog(kTranslations, "Vellora - The Holy Qur'an translations");
     ASSERT_NE(dialog, nullptr);
-    AnswerBox(dialog, IDOK);
-    ExpectBoxSays(WaitForMessageBox(run.program),
-                  "Error while opening or reading from Vellora file.\nYou should restart the program.");
-    EXPECT_TRUE(Answers(run.main));
-    EXPECT_TRUE(IsWindowVisible(run.main));
+    PressButton(dialog, IDOK);   // the dialog stays until the reload's message is answered
+    ExpectBoxSays(WaitForBox(), "Error while opening or reading from Vellora file.\nYou should restart the program.");
+    EXPECT_TRUE(Answers(main));
+    EXPECT_TRUE(IsWindowVisible(main));
     SaveXScreenshot(UnixOutput("fault-damaged-reload.png"));
-    run.ExpectQuietClose();
+    ExpectQuietClose();
     EXPECT_TRUE(Leftovers(folder.Path()).empty()) << Joined(Leftovers(folder.Path()));
 }
 

@@ -1,5 +1,6 @@
 // A fresh copy of the program folder for one test, so the test can change
-// its configuration and pictures; and the reader started from it.
+// its configuration and pictures; and what the tests read back from the
+// reader: its message boxes, its clipboard, its texts.
 #pragma once
 #include <windows.h>
 
@@ -82,71 +83,26 @@ enum SettingsOffset {
 // A Unix folder for screenshots and OCR output, and its name under Wine.
 inline std::string UnixOutput(const std::string& name) { return std::string(VELLORA_TEST_OUTPUT_UNIX) + "/" + name; }
 
-// Waits for the reader's main window and returns it shown.
-inline HWND WaitForReader(const DrivenProgram& reader, int timeoutMs = 60000) {
-    for (int waited = 0; waited <= timeoutMs; waited += 100) {
-        HWND main = FindWindowA(kReaderTitle, kReaderTitle);
-        if (main && IsWindowVisible(main)) return main;
-        if (WaitForSingleObject(reader.process.hProcess, 0) == WAIT_OBJECT_0) return 0;
-        Sleep(100);
-    }
-    return 0;
-}
-
 // A message box of the reader (caption = title or the given one).
 inline HWND WaitForMessageBox(const DrivenProgram& reader, const char* caption = kReaderTitle, int timeoutMs = 30000) {
     return WaitForWindow("#32770", caption, timeoutMs, &reader);
 }
 
-// Presses a button of a message box and waits until the box is gone.
-inline void AnswerBox(HWND box, int button = IDOK) {
+// Presses a button of a message box (or dialog) and waits until it is gone.
+inline bool AnswerBox(HWND box, int button = IDOK, int timeoutMs = 5000) {
     PressButton(box, button);
-    for (int i = 0; i < 100 && IsWindow(box); i++) Sleep(50);
-}
-
-// Waits for the reader's main window, answering OK to every message box it
-// shows on the way; their texts are collected in order.
-inline HWND WaitForReaderAnswering(const DrivenProgram& reader, std::vector<std::string>* texts,
-                                   int timeoutMs = 60000) {
-    for (int waited = 0; waited <= timeoutMs; waited += 100) {
-        HWND box = WaitForWindow("#32770", nullptr, 0, &reader);
-        if (box) {
-            texts->push_back(MessageBoxText(box));
-            AnswerBox(box);
-            continue;
-        }
-        HWND main = FindWindowA(kReaderTitle, kReaderTitle);
-        if (main && IsWindowVisible(main)) return main;
-        if (WaitForSingleObject(reader.process.hProcess, 0) == WAIT_OBJECT_0) return 0;
-        Sleep(100);
-    }
-    return 0;
+    return WaitForWindowGone(box, timeoutMs);
 }
 
 // The class of the reader's own dialogs.
 const char kReaderDialogClass[] = "TAVOR_CLASS";
-
-// A reader started from a folder and ended however the test ends, so that
-// no process outlives it.
-struct ReaderRun {
-    DrivenProgram program;
-    ~ReaderRun() { StopProgram(&program); }
-    // Starts the reader and waits until its window shows; null otherwise.
-    HWND Start(const ReaderFolder& folder) {
-        if (!StartProgram(folder.File("vellora.exe"), folder.Path(), &program)) return 0;
-        HWND main = WaitForReader(program);
-        if (main) Sleep(500);
-        return main;
-    }
-};
 
 // Runs one of the reader's copy commands and, once the reader has done it,
 // returns what the clipboard holds. The clipboard is left alone meanwhile:
 // a reader that cannot open it says there is nothing to copy.
 inline std::string CopyWithCommand(HWND main, int command) {
     EmptyTheClipboard();
-    DWORD_PTR ignored;
-    SendMessageTimeoutA(main, WM_COMMAND, MAKEWPARAM(command, 0), 0, SMTO_NORMAL, 10000, &ignored);
+    SendCommand(main, command, 10000);
     return ClipboardText();
 }
 
@@ -167,12 +123,15 @@ inline std::string Utf8Of(const std::u16string& text) {
 }
 inline std::string Utf8Of(UINT codePage, const std::string& bytes) { return Utf8Of(Utf16Of(codePage, bytes)); }
 
+const int kFileNameBox = 1148;   // the file name field of the system's file dialogs
+
 // Answers a file dialog of the reader with a path.
 inline bool ChooseFile(const DrivenProgram& reader, const char* title, const std::string& path) {
     HWND dialog = WaitForWindow("#32770", title, 15000, &reader);
-    if (!dialog) return false;
-    Sleep(300);
-    SetControlText(dialog, 1148, path);   // the file name field
+    // Typed only once the dialog has settled: the list's first selection
+    // fills the file name field.
+    if (!dialog || !WaitForPainted(dialog, 10000)) return false;
+    SetControlText(dialog, kFileNameBox, path);
     AnswerBox(dialog, IDOK);
     return !IsWindow(dialog);
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "book_on_screen.h"
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
@@ -29,19 +29,27 @@ std::string FirstLabel(const std::string& spread) {
     return spread.substr(at, spread.find(']', at) - at + 1);
 }
 
-HWND OpenFontDialog(const ReaderRun& run, HWND main) {
-    PostCommand(main, kFontCommand);
-    return WaitForWindow(kReaderDialogClass, "Vellora - Text Font & Colors", 15000, &run.program);
-}
+class ReaderFont : public ReaderSession {
+protected:
+    HWND OpenFontDialog() { return OpenDialog(kFontCommand, "Vellora - Text Font & Colors", kReaderDialogClass); }
+    // Chooses a colour in the system chooser the colour button opens.
+    bool ChooseColour(HWND fontDialog, int red, int green, int blue);
+    HWND OpenPaletteDialog(HWND fontDialog, int button) {
+        PostMessageA(fontDialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        return WaitForDialog("Vellora - Font colors", kReaderDialogClass);
+    }
+};
 
-// Chooses a colour in the system chooser the colour button opens.
-bool ChooseColour(const ReaderRun& run, HWND fontDialog, int red, int green, int blue) {
+bool ReaderFont::ChooseColour(HWND fontDialog, int red, int green, int blue) {
     PostMessageA(fontDialog, WM_COMMAND, MAKEWPARAM(kTextColourButton, BN_CLICKED), 0);
     HWND chooser = 0;
-    for (int i = 0; i < 100 && !chooser; i++, Sleep(100)) {
-        HWND found = WaitForWindow("#32770", nullptr, 0, &run.program);
-        if (found && GetDlgItem(found, kColourRed)) chooser = found;
-    }
+    WaitUntil(
+        [&] {
+            HWND found = WaitForWindow("#32770", nullptr, 0, &reader);
+            if (found && GetDlgItem(found, kColourRed)) chooser = found;
+            return chooser != 0;
+        },
+        10000, 100);
     if (!chooser) return false;
     SetControlText(chooser, kColourRed, std::to_string(red));
     SetControlText(chooser, kColourGreen, std::to_string(green));
@@ -57,48 +65,39 @@ int PixelsOfColour(HWND main, unsigned colour) {
     return count;
 }
 
-TEST(ReaderFont, NewSizeKeepsTheVerseColourShowsCancelRestores) {
+TEST_F(ReaderFont, NewSizeKeepsTheVerseColourShowsCancelRestores) {
     ReaderFolder folder("vellora-font");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    folder.SetSettingsInt(kCurrentPage, 40);
-    folder.SetSettingsInt(kPreviousPage, 40);
-    ReaderRun run;
-    HWND main = run.Start(folder);
-    ASSERT_NE(main, nullptr);
+    PrepareQuietStart(folder, 40);
+    ASSERT_NE(Start(folder), nullptr);
     std::string label = FirstLabel(CopySpread(main));
     ASSERT_FALSE(label.empty());
 
     // The big font (the shipped text is small): a new layout, the same
     // verse on the shown spread, which is now a later one.
-    HWND dialog = OpenFontDialog(run, main);
+    HWND dialog = OpenFontDialog();
     ASSERT_NE(dialog, nullptr);
     SendMessageA(GetDlgItem(dialog, kBigFont), BM_CLICK, 0, 0);
-    AnswerBox(dialog, IDOK);
-    for (int i = 0; i < 50 && !IsWindowVisible(main); i++) Sleep(100);
-    Sleep(1500);
+    ASSERT_TRUE(AnswerAndRepaint(dialog, IDOK));
     std::string spread = CopySpread(main);
     EXPECT_NE(spread.find(label), std::string::npos) << label << " stays on the shown spread";
 
     // A green text colour shows in the pages.
-    dialog = OpenFontDialog(run, main);
+    dialog = OpenFontDialog();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(ChooseColour(run, dialog, 0, 128, 0));
-    AnswerBox(dialog, IDOK);
-    Sleep(800);
+    ASSERT_TRUE(ChooseColour(dialog, 0, 128, 0));
+    ASSERT_TRUE(AnswerAndRepaint(dialog, IDOK));
     SaveXScreenshot(UnixOutput("font-green.png"));
     EXPECT_GT(PixelsOfColour(main, 0x008000), 500) << "the text in green";
 
     // Red, then Cancel: still green.
-    dialog = OpenFontDialog(run, main);
+    dialog = OpenFontDialog();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(ChooseColour(run, dialog, 255, 0, 0));
-    AnswerBox(dialog, IDCANCEL);
-    Sleep(500);
+    ASSERT_TRUE(ChooseColour(dialog, 255, 0, 0));
+    ASSERT_TRUE(AnswerAndRepaint(dialog, IDCANCEL));
     EXPECT_GT(PixelsOfColour(main, 0x008000), 500);
     EXPECT_EQ(PixelsOfColour(main, 0xFF0000), 0);
 
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(&run.program, 20000), 0);
+    EXPECT_EQ(Close(), 0);
     std::string cfg = folder.Read("vellora.cfg");
     EXPECT_EQ(cfg[kFontSizeOffset], 0) << "big font saved";
     EXPECT_GT(Int32At(cfg, kCurrentPage), 40) << "the verse stands on a later page in the bigger font";
@@ -118,39 +117,35 @@ unsigned ClientPixel(HWND window, int x, int y) {
     return ScreenArea({at.x, at.y, at.x + 1, at.y + 1})[0];
 }
 
-HWND OpenPaletteDialog(const ReaderRun& run, HWND fontDialog, int button) {
-    PostMessageA(fontDialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-    return WaitForWindow(kReaderDialogClass, "Vellora - Font colors", 15000, &run.program);
-}
 
 // On a display of 8 bits or fewer the colour buttons place each colour on an
 // entry of the page palette: the hovered cell is framed in white, a click
 // moves the colour there, OK stores the entry as a palette-relative colour,
 // Cancel leaves the colours as they were.
-TEST(ReaderFont, PaletteDisplayPlacesColoursOnPaletteEntries) {
+TEST_F(ReaderFont, PaletteDisplayPlacesColoursOnPaletteEntries) {
     ReaderFolder folder("vellora-font-palette");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    ReaderRun run;
-    HWND main = run.Start(folder);
-    ASSERT_NE(main, nullptr);
+    PrepareQuietStart(folder);
+    ASSERT_NE(Start(folder), nullptr);
     SendMessageA(main, WM_DISPLAYCHANGE, 8, MAKELPARAM(800, 600));
     SetCursorPos(799, 599);   // the pointer off the dialogs, so that only our moves hover
 
-    HWND fontDialog = OpenFontDialog(run, main);
+    HWND fontDialog = OpenFontDialog();
     ASSERT_NE(fontDialog, nullptr);
-    HWND palette = OpenPaletteDialog(run, fontDialog, kTextColourButton);
+    HWND palette = OpenPaletteDialog(fontDialog, kTextColourButton);
     ASSERT_NE(palette, nullptr);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(palette, kPalette24Bit))) << "no 24-bit chooser on a palette display";
     EXPECT_EQ(IsDlgButtonChecked(palette, kPaletteText), BST_CHECKED);
-    Sleep(500);
+    ASSERT_TRUE(WaitForPainted(palette, 10000));
 
     // Hover frames the cell in white; leaving the grid wipes the frame grey.
     const int kPicked = 37;
     POINT cell = PaletteCell(kPicked);
     unsigned entry = ClientPixel(palette, cell.x + 8, cell.y + 14);
     SendMessageA(palette, WM_MOUSEMOVE, 0, ClientPoint(cell, 8, 8));
+    WaitUntil([&] { return ClientPixel(palette, cell.x - 1, cell.y + 8) == 0xFFFFFFu; }, 2000);
     EXPECT_EQ(ClientPixel(palette, cell.x - 1, cell.y + 8), 0xFFFFFFu) << "white frame round the hovered cell";
     SendMessageA(palette, WM_MOUSEMOVE, 0, MAKELPARAM(400, 5));
+    WaitUntil([&] { return ClientPixel(palette, cell.x - 1, cell.y + 8) == 0xC0C0C0u; }, 2000);
     EXPECT_EQ(ClientPixel(palette, cell.x - 1, cell.y + 8), 0xC0C0C0u) << "the frame wiped out";
     SaveXScreenshot(UnixOutput("font-palette.png"));
 
@@ -162,19 +157,18 @@ TEST(ReaderFont, PaletteDisplayPlacesColoursOnPaletteEntries) {
     // its colour.
     HWND underlineSample = GetDlgItem(fontDialog, kUnderlineSample);
     unsigned sample = ClientPixel(underlineSample, 5, 5);
-    palette = OpenPaletteDialog(run, fontDialog, kTextColourButton);
+    palette = OpenPaletteDialog(fontDialog, kTextColourButton);
     ASSERT_NE(palette, nullptr);
     SendMessageA(GetDlgItem(palette, kPaletteUnderline), BM_CLICK, 0, 0);
     SendMessageA(palette, WM_LBUTTONUP, 0, ClientPoint(PaletteCell(200), 8, 8));
     unsigned entry200 = ClientPixel(palette, PaletteCell(200).x + 8, PaletteCell(200).y + 14);
     AnswerBox(palette, IDCANCEL);
-    Sleep(300);
+    ASSERT_TRUE(WaitForPainted(fontDialog, 10000));
     EXPECT_EQ(ClientPixel(underlineSample, 5, 5), sample);
     EXPECT_NE(sample, entry200);
     AnswerBox(fontDialog, IDOK);
 
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(&run.program, 20000), 0);
+    EXPECT_EQ(Close(), 0);
     std::string cfg = folder.Read("vellora.cfg");
     unsigned bgr = (entry & 0xFF) << 16 | (entry & 0xFF00) | (entry >> 16);
     EXPECT_EQ((uint32_t)Int32At(cfg, kTextColourOffset), 0x02000000u | bgr) << "the picked entry, palette-relative";

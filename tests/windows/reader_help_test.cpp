@@ -10,27 +10,25 @@
 #include <vector>
 
 #include "help_topics.h"
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
 
 const char kViewerClass[] = "HH Parent";   // the HTML Help viewer's frame
 
-class Help : public ::testing::Test {
+class Help : public ReaderSession {
 protected:
     HWND Start(ReaderFolder& folder) {
-        folder.SetSettingsInt(kBeginningSound, 0);
-        return run.Start(folder);
+        PrepareQuietStart(folder);
+        return ReaderSession::Start(folder);
     }
     // Opens a dialog by its command and presses its Help button.
-    HWND PressHelpIn(HWND main, int command, const char* caption) {
-        PostCommand(main, command);
-        HWND dialog = WaitForWindow(kReaderDialogClass, caption, 15000, &run.program);
+    HWND PressHelpIn(int command, const char* caption) {
+        HWND dialog = OpenDialog(command, caption, kReaderDialogClass);
         if (dialog) PressButton(dialog, 9);
         return dialog;
     }
-    ReaderRun run;
 };
 
 std::string TopicCaption(int topic) { return std::string(kHelpCaption) + " - " + FindHelpTopic(topic)->title; }
@@ -43,8 +41,7 @@ struct HelpCase {
 
 TEST_F(Help, EachHelpOpensTheViewerAtItsTopic) {
     ReaderFolder folder("vellora-help");
-    HWND main = Start(folder);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder), nullptr);
     const HelpCase cases[] = {
         {50003, "Vellora - Options", 1003},
         {50701, nullptr, 1000},
@@ -55,21 +52,20 @@ TEST_F(Help, EachHelpOpensTheViewerAtItsTopic) {
         SCOPED_TRACE(c.topic);
         HWND dialog = 0;
         if (c.dialogCaption) {
-            dialog = PressHelpIn(main, c.command, c.dialogCaption);
+            dialog = PressHelpIn(c.command, c.dialogCaption);
             ASSERT_NE(dialog, nullptr);
         } else {
             PostCommand(main, c.command);
         }
         // The reader opens the number's page and names it in the viewer's
         // caption; without an HTML engine (no Gecko) Wine shows no page text.
-        HWND viewer = WaitForWindow(kViewerClass, nullptr, 20000, &run.program);
+        HWND viewer = WaitForDialog(nullptr, kViewerClass, 20000);
         ASSERT_NE(viewer, nullptr) << "no viewer";
         EXPECT_TRUE(WaitForCaption(viewer, TopicCaption(c.topic), 10000)) << WindowText(viewer);
-        EXPECT_EQ(WaitForWindow("#32770", kReaderTitle, 0, &run.program), nullptr) << "no message";
+        EXPECT_EQ(WaitForBox(kReaderTitle, 0), nullptr) << "no message";
         if (c.topic == 1003) SaveXScreenshot(UnixOutput("help-options.png"));
         PostMessageA(viewer, WM_CLOSE, 0, 0);
-        for (int i = 0; i < 100 && IsWindow(viewer); i++) Sleep(50);
-        EXPECT_FALSE(IsWindow(viewer));
+        EXPECT_TRUE(WaitForWindowGone(viewer, 5000));
         if (dialog) AnswerBox(dialog, IDCANCEL);
     }
 }
@@ -77,20 +73,19 @@ TEST_F(Help, EachHelpOpensTheViewerAtItsTopic) {
 TEST_F(Help, AMissingHelpFileIsReportedAndTheReaderGoesOn) {
     ReaderFolder folder("vellora-no-help");
     folder.Remove("VHELP.HLP");
-    HWND main = Start(folder);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder), nullptr);
     const std::string expected = "Unable to open a file:\n " + folder.File("VHELP.HLP");
 
     PostCommand(main, 50701);
-    HWND box = WaitForMessageBox(run.program);
+    HWND box = WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), expected);
     AnswerBox(box);
 
     // From a dialog too; the box stands over the dialog, which stays open.
-    HWND dialog = PressHelpIn(main, 50003, "Vellora - Options");
+    HWND dialog = PressHelpIn(50003, "Vellora - Options");
     ASSERT_NE(dialog, nullptr);
-    box = WaitForMessageBox(run.program);
+    box = WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), expected);
     EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
@@ -98,11 +93,10 @@ TEST_F(Help, AMissingHelpFileIsReportedAndTheReaderGoesOn) {
     EXPECT_TRUE(IsWindowVisible(dialog));
     AnswerBox(dialog, IDCANCEL);
 
-    EXPECT_EQ(WaitForWindow(kViewerClass, nullptr, 0, &run.program), nullptr);
-    EXPECT_EQ(WaitForExit(&run.program, 0), -1) << "still running";
+    EXPECT_EQ(WaitForDialog(nullptr, kViewerClass, 0), nullptr);
+    EXPECT_EQ(WaitForExit(&reader, 0), -1) << "still running";
     // The reader still answers its commands.
-    PostCommand(main, 50401);
-    HWND chapters = WaitForWindow(kReaderDialogClass, "Vellora - Qur'an Chapters ( Surahs )", 15000, &run.program);
+    HWND chapters = OpenDialog(50401, "Vellora - Qur'an Chapters ( Surahs )", kReaderDialogClass);
     ASSERT_NE(chapters, nullptr);
     AnswerBox(chapters, IDCANCEL);
 }
@@ -128,9 +122,9 @@ TEST(Readme, WordPadShowsItFormatted) {
     char windows[MAX_PATH];
     GetWindowsDirectoryA(windows, sizeof windows);
     std::string wordpad = std::string(windows, 2) + "\\Program Files\\Windows NT\\Accessories\\wordpad.exe";
-    ReaderRun pad;   // ends WordPad however the test ends
-    ASSERT_TRUE(StartProgram(wordpad, folder.Path(), &pad.program, "\"" + folder.File("readme.wri") + "\""));
-    HWND frame = WaitForWindow(nullptr, "readme.wri - Wine Wordpad", 30000, &pad.program);
+    DrivenProgram pad;   // ends WordPad however the test ends
+    ASSERT_TRUE(StartProgram(wordpad, folder.Path(), &pad, "\"" + folder.File("readme.wri") + "\""));
+    HWND frame = WaitForWindow(nullptr, "readme.wri - Wine Wordpad", 30000, &pad);
     ASSERT_NE(frame, nullptr);
     HWND text = RichEditOf(frame);
     ASSERT_NE(text, nullptr);
@@ -139,7 +133,7 @@ TEST(Readme, WordPadShowsItFormatted) {
     EXPECT_EQ(shown.find("\\rtf"), std::string::npos) << "read as Rich Text, not shown as its source";
     EXPECT_NE(shown.find("CC-BY-4.0"), std::string::npos);
 
-    Sleep(1000);
+    ASSERT_TRUE(WaitForPainted(frame, 10000));
     const std::string shot = UnixOutput("readme-wordpad.png");
     ASSERT_TRUE(SaveXScreenshot(shot));
     RECT area;
@@ -149,7 +143,7 @@ TEST(Readme, WordPadShowsItFormatted) {
     EXPECT_NE(heading.find("Vellora"), std::string::npos) << heading;
     EXPECT_NE(heading.find("Read me"), std::string::npos) << heading;
     PostMessageA(frame, WM_CLOSE, 0, 0);
-    WaitForExit(&pad.program, 10000);
+    WaitForExit(&pad, 10000);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "html_pages.h"
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
@@ -36,43 +36,38 @@ std::string Expanded(const std::string& unixPath, const std::string& name) {
     return text;
 }
 
-HWND OpenExportDialog(HWND main, const ReaderRun& run) {
-    PostCommand(main, kHtmlExport);
-    return WaitForWindow(kReaderDialogClass, kDialogTitle, 15000, &run.program);
-}
+class ReaderHtml : public ReaderSession {
+protected:
+    HWND OpenExportDialog() { return OpenDialog(kHtmlExport, kDialogTitle, kReaderDialogClass); }
 
-// Presses Create and answers the message that the pages are made, and the
-// one that no browser starts; true when the pages were made.
-bool Create(HWND dialog, const ReaderRun& run) {
-    PressButton(dialog, IDOK);
-    HWND box = WaitForMessageBox(run.program, kReaderTitle, 60000);
-    if (!box) return false;
-    std::string text = MessageBoxText(box);
-    AnswerBox(box);
-    box = WaitForMessageBox(run.program, kReaderTitle, 3000);
-    if (box) AnswerBox(box);
-    for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
-    EXPECT_FALSE(IsWindow(dialog));
-    EXPECT_EQ(text, kCreated);
-    return text == kCreated;
-}
+    // Presses Create and answers the message that the pages are made, and
+    // the one that no browser starts; true when the pages were made.
+    bool Create(HWND dialog) {
+        PressButton(dialog, IDOK);
+        HWND box = WaitForBox(kReaderTitle, 60000);
+        if (!box) return false;
+        std::string text = MessageBoxText(box);
+        AnswerBox(box);
+        // The second box, if it comes, shows before the dialog goes.
+        WaitUntil([&] { return (box = WaitForBox(kReaderTitle, 0)) || !IsWindow(dialog); }, 10000);
+        if (box) AnswerBox(box);
+        EXPECT_TRUE(WaitForWindowGone(dialog, 5000));
+        EXPECT_EQ(text, kCreated);
+        return text == kCreated;
+    }
 
-// Exports into folder at LEVEL 2 with the search form, without a picture.
-bool ExportForTheSite(HWND main, const ReaderRun& run, const std::string& folder) {
-    HWND dialog = OpenExportDialog(main, run);
-    if (!dialog) return false;
-    SetControlText(dialog, kImage, "");
-    SetControlText(dialog, kFolder, folder + "\\");   // a trailing backslash changes nothing
-    if (SendDlgItemMessageA(dialog, kSearchEngine, BM_GETCHECK, 0, 0) != BST_CHECKED)
-        SendMessageA(GetDlgItem(dialog, kSearchEngine), BM_CLICK, 0, 0);
-    SendDlgItemMessageA(dialog, kLevel, CB_SETCURSEL, 1, 0);   // LEVEL 2
-    return Create(dialog, run);
-}
-
-void CloseReader(HWND main, ReaderRun& run) {
-    if (IsWindowVisible(main)) PostMessageA(main, WM_CLOSE, 0, 0);
-    WaitForExit(&run.program, 20000);
-}
+    // Exports into folder at LEVEL 2 with the search form, without a picture.
+    bool ExportForTheSite(const std::string& folder) {
+        HWND dialog = OpenExportDialog();
+        if (!dialog) return false;
+        SetControlText(dialog, kImage, "");
+        SetControlText(dialog, kFolder, folder + "\\");   // a trailing backslash changes nothing
+        if (SendDlgItemMessageA(dialog, kSearchEngine, BM_GETCHECK, 0, 0) != BST_CHECKED)
+            SendMessageA(GetDlgItem(dialog, kSearchEngine), BM_CLICK, 0, 0);
+        SendDlgItemMessageA(dialog, kLevel, CB_SETCURSEL, 1, 0);   // LEVEL 2
+        return Create(dialog);
+    }
+};
 
 // The options the reader exported with, from its configuration.
 HtmlOptions ExportedOptions(const ReaderFolder& folder, const std::string& directory) {
@@ -87,36 +82,34 @@ HtmlOptions ExportedOptions(const ReaderFolder& folder, const std::string& direc
     return o;
 }
 
-TEST(ReaderHtml, ExportWritesEveryPageWithTheSearchForm) {
+TEST_F(ReaderHtml, ExportWritesEveryPageWithTheSearchForm) {
     ReaderFolder folder("vellora-html");
-    folder.SetSettingsInt(kBeginningSound, 0);
+    PrepareQuietStart(folder);
     std::filesystem::create_directories(folder.File("site\\data"));
     std::string pagesFolder = folder.File("site\\data\\en");
-    ReaderRun run;
-    HWND main = run.Start(folder);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder), nullptr);
 
     // The shipped settings as they stand: no background picture, the folder
     // C:\Vellora\html, made with C:\Vellora above it.
     const std::string shippedFolder = "C:\\Vellora\\html";
     std::error_code ignored;
     std::filesystem::remove_all("C:\\Vellora", ignored);
-    HWND dialog = OpenExportDialog(main, run);
+    HWND dialog = OpenExportDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ControlText(dialog, kImage), "");
     EXPECT_EQ(ControlText(dialog, kFolder), shippedFolder);
-    ASSERT_TRUE(Create(dialog, run));
+    ASSERT_TRUE(Create(dialog));
     int written = 0;
     for (auto& entry : std::filesystem::directory_iterator(shippedFolder)) written += entry.path().extension() == ".html";
     EXPECT_EQ(written, 115);
     std::filesystem::remove_all("C:\\Vellora", ignored);
 
     // No folder: the message, and the dialog stays.
-    dialog = OpenExportDialog(main, run);
+    dialog = OpenExportDialog();
     ASSERT_NE(dialog, nullptr);
     SetControlText(dialog, kFolder, "");
     PressButton(dialog, IDOK);
-    HWND box = WaitForMessageBox(run.program);
+    HWND box = WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), "You must select an directory where to place all HTML files");
     AnswerBox(box);
@@ -128,17 +121,17 @@ TEST(ReaderHtml, ExportWritesEveryPageWithTheSearchForm) {
     std::string image = folder.File("html\\missing.jpg");
     SetControlText(dialog, kImage, image);
     PressButton(dialog, IDOK);
-    box = WaitForMessageBox(run.program, image.c_str());
+    box = WaitForBox(image.c_str());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), "Can't copy background image !!!");
     AnswerBox(box);
-    for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
+    WaitForWindowGone(dialog, 5000);
     EXPECT_FALSE(std::filesystem::exists(pagesFolder + "\\qindex.html"));
     if (IsWindow(dialog)) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-    for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
+    WaitForWindowGone(dialog, 5000);
 
-    ASSERT_TRUE(ExportForTheSite(main, run, pagesFolder));
-    CloseReader(main, run);
+    ASSERT_TRUE(ExportForTheSite(pagesFolder));
+    Close();
 
     std::vector<HtmlPage> expected =
         MakeHtmlPages(Expanded(VELLORA_PROGRAM_DIR_UNIX "/qtext/engtext.tx_", "engtext"), ExportedOptions(folder, pagesFolder));
@@ -157,11 +150,9 @@ TEST(ReaderHtml, ExportWritesEveryPageWithTheSearchForm) {
     folder.SetSettingsText(kSlot1File, "uthmtext.tx_");
     folder.SetSettingsText(kSlot1Language, "ARABIC");
     folder.SetSettingsInt(kDoubleMode, 0);
-    ReaderRun arabicRun;
-    main = arabicRun.Start(folder);
-    ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(ExportForTheSite(main, arabicRun, arabicFolder));
-    CloseReader(main, arabicRun);
+    ASSERT_NE(Start(folder), nullptr);
+    ASSERT_TRUE(ExportForTheSite(arabicFolder));
+    Close();
     HtmlOptions o = ExportedOptions(folder, arabicFolder);
     o.utf8 = o.labelsAtEnd = true;
     expected = MakeHtmlPages(Expanded(VELLORA_QTEXT_DIR_UNIX "/uthmtext.tx_", "uthmtext"), o);

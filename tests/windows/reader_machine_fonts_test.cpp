@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "book_on_screen.h"
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
@@ -54,48 +54,26 @@ std::string SystemArabicFace(const std::string& environment) {
     return ReadUnixFile(answer);
 }
 
-HWND WaitForShownReader(int timeoutMs) {
-    for (int waited = 0; waited <= timeoutMs; waited += 100) {
-        HWND main = FindWindowA(kReaderTitle, kReaderTitle);
-        if (main && IsWindowVisible(main)) return main;
-        Sleep(100);
+class ReaderMachineFonts : public ReaderSession {
+protected:
+    // The open book of the shipped settings as the screen shows it, from a
+    // reader started with environment, once it stands still; a screenshot
+    // is kept as <name>.png.
+    std::vector<unsigned> ShippedSpread(const std::string& name, const std::string& environment) {
+        ReaderFolder folder(name, WindowsPathOfUnix(VELLORA_TEST_OUTPUT_UNIX));
+        EXPECT_TRUE(RunWithEnvironment(UnixOutput(name), environment, "vellora.exe", true));
+        if (!Attach()) {
+            ADD_FAILURE() << "the reader did not show its window (" << name << ")";
+            return {};
+        }
+        POINT corner = BookCorner(main);
+        RECT book = {corner.x, corner.y, corner.x + kBookWidth, corner.y + kBookHeight};
+        std::vector<unsigned> pixels = StillScreenArea(book, 20000);
+        SaveXScreenshot(UnixOutput(name + ".png"));
+        EXPECT_EQ(Close(), 0) << name;
+        return pixels;
     }
-    return 0;
-}
-
-// The pixels of area once two looks a quarter second apart agree.
-std::vector<unsigned> PixelsOnceStill(RECT area, int timeoutMs) {
-    std::vector<unsigned> last = ScreenArea(area);
-    for (int waited = 0; waited <= timeoutMs; waited += 250) {
-        Sleep(250);
-        std::vector<unsigned> now = ScreenArea(area);
-        if (now == last) return now;
-        last = now;
-    }
-    return {};
-}
-
-// The open book of the shipped settings as the screen shows it, from a
-// reader started with environment; a screenshot is kept as <name>.png.
-std::vector<unsigned> ShippedSpread(const std::string& name, const std::string& environment) {
-    ReaderFolder folder(name, WindowsPathOfUnix(VELLORA_TEST_OUTPUT_UNIX));
-    EXPECT_TRUE(RunWithEnvironment(UnixOutput(name), environment, "vellora.exe", true));
-    HWND main = WaitForShownReader(60000);
-    if (!main) {
-        ADD_FAILURE() << "the reader did not show its window (" << name << ")";
-        return {};
-    }
-    DrivenProgram reader;
-    EXPECT_TRUE(AttachToWindowProcess(main, &reader));
-    POINT corner = BookCorner(main);
-    RECT book = {corner.x, corner.y, corner.x + kBookWidth, corner.y + kBookHeight};
-    std::vector<unsigned> pixels = PixelsOnceStill(book, 20000);
-    SaveXScreenshot(UnixOutput(name + ".png"));
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(&reader, 30000), 0) << name;
-    StopProgram(&reader);
-    return pixels;
-}
+};
 
 int CountInk(const std::vector<unsigned>& pixels) {
     int count = 0;
@@ -105,14 +83,14 @@ int CountInk(const std::vector<unsigned>& pixels) {
 
 // Without it the next test could not fail: the desktop's fonts do change
 // the face the system gives a font that names none.
-TEST(ReaderMachineFonts, TheDesktopsArabicFontsChangeTheSystemsChoice) {
+TEST_F(ReaderMachineFonts, TheDesktopsArabicFontsChangeTheSystemsChoice) {
     EXPECT_EQ(SystemArabicFace(""), "DejaVu Sans");
     std::string desktop = SystemArabicFace(kDesktopFonts);
     EXPECT_NE(desktop, "DejaVu Sans");
     EXPECT_NE(desktop, "");
 }
 
-TEST(ReaderMachineFonts, ThePagesStayTheSameWithTheDesktopsArabicFonts) {
+TEST_F(ReaderMachineFonts, ThePagesStayTheSameWithTheDesktopsArabicFonts) {
     std::vector<unsigned> plain = ShippedSpread("machine-fonts-plain", "");
     std::vector<unsigned> desktop = ShippedSpread("machine-fonts-desktop", kDesktopFonts);
     const size_t size = (size_t)kBookWidth * kBookHeight;

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "reader_folder.h"
+#include "book_on_screen.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
@@ -19,95 +20,85 @@ std::string Lower(std::string s) {
     return s;
 }
 
-class Reader : public ::testing::Test {
+class Reader : public ReaderSession {
 protected:
-    void TearDown() override {
-        if (reader.running && WaitForSingleObject(reader.process.hProcess, 0) != WAIT_OBJECT_0) {
-            HWND main = FindWindowA(kReaderTitle, kReaderTitle);
-            if (main) PostMessageA(main, WM_CLOSE, 0, 0);
-            WaitForExit(&reader, 10000);
-        }
-        StopProgram(&reader);
-    }
     // Starts the reader on a copy of the program folder at the given spread.
     HWND Start(ReaderFolder& folder, int page, int animation = 1, int delay = 10) {
-        folder.SetSettingsInt(kBeginningSound, 0);
-        folder.SetSettingsInt(kCurrentPage, page);
-        folder.SetSettingsInt(kPreviousPage, page);
+        PrepareQuietStart(folder, page);
         folder.SetSettingsInt(kPageAnimation, animation);
         folder.SetSettingsInt(kAnimationDelay, delay);
-        if (!StartProgram(folder.File("vellora.exe"), folder.Path(), &reader)) return 0;
-        return WaitForReader(reader);
+        return ReaderSession::Start(folder);
     }
-    // A click on the book and the time for its turn to run out.
-    void Click(HWND main, int x, int y, bool right = false) {
-        ClickAt(main, x, y, right);
-        Sleep(right ? 1500 : 2000);
+    // Whether the spread's right page shows its number.
+    static bool ShowsRightPage(int page) {
+        HFONT font = PageNumberFont();
+        bool shown = ScreenShowsText(font, "-- " + std::to_string(page) + " --", RECT{500, 500, 700, 600});
+        DeleteObject(font);
+        return shown;
+    }
+    // A click on the book, and its turn run to the spread whose right page is given.
+    void TurnTo(int page, int x) {
+        ClickAt(main, x, kBookMiddleY);
+        EXPECT_TRUE(WaitForBookAtRest(main, [&] { return ShowsRightPage(page); })) << "no turn to page " << page;
     }
     // The saved configuration after an ordinary exit.
-    std::string CloseAndReadSettings(HWND main, ReaderFolder& folder) {
-        PostMessageA(main, WM_CLOSE, 0, 0);
-        EXPECT_EQ(WaitForExit(&reader, 20000), 0);
+    std::string CloseAndReadSettings(ReaderFolder& folder) {
+        EXPECT_EQ(Close(), 0);
         return folder.Read("vellora.cfg");
     }
     static HFONT PageNumberFont() {
         return CreateFontA(15, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY, FF_SWISS, 0);
     }
-    DrivenProgram reader;
+    static const int kBookMiddleY = 300;
 };
 
-const int kLeftHalfX = 200, kRightHalfX = 600, kBookMiddleY = 300;
+const int kLeftHalfX = 200, kRightHalfX = 600;
 
 TEST_F(Reader, ClicksTurnForwardOnTheLeftAndBackOnTheRight) {
     ReaderFolder folder("vellora-clicks");
-    HWND main = Start(folder, 10);
-    ASSERT_NE(main, nullptr);
-    Click(main, kLeftHalfX, kBookMiddleY);
-    Click(main, kLeftHalfX, kBookMiddleY);
-    Click(main, kRightHalfX, kBookMiddleY);
+    ASSERT_NE(Start(folder, 10), nullptr);
+    TurnTo(12, kLeftHalfX);
+    TurnTo(14, kLeftHalfX);
+    TurnTo(12, kRightHalfX);
     HFONT font = PageNumberFont();
     EXPECT_TRUE(ScreenShowsText(font, "-- 12 --", RECT{500, 500, 700, 600}));
     EXPECT_TRUE(ScreenShowsText(font, "-- 13 --", RECT{100, 500, 300, 600}));
     DeleteObject(font);
-    std::string cfg = CloseAndReadSettings(main, folder);
+    std::string cfg = CloseAndReadSettings(folder);
     EXPECT_EQ(Int32At(cfg, kCurrentPage), 12);
     EXPECT_EQ(Int32At(cfg, kPreviousPage), 12);
 }
 
 TEST_F(Reader, AtPageZeroARightClickClosesTheBookAndAnyClickOpensIt) {
     ReaderFolder folder("vellora-close");
-    HWND main = Start(folder, 0);
-    ASSERT_NE(main, nullptr);
-    Click(main, kRightHalfX, kBookMiddleY);
+    ASSERT_NE(Start(folder, 0), nullptr);
+    const RECT leftHalf = {20, 200, 200, 400}, leftPage = {20, 200, 380, 400};
+    ClickAt(main, kRightHalfX, kBookMiddleY);
+    WaitForBookAtRest(main, [&] { return CountDrawnPixels(leftHalf) < 50; });
     // Closed: the left half of the book is black, the cover stands right of it.
-    EXPECT_LT(CountDrawnPixels(RECT{20, 200, 200, 400}), 50);
+    EXPECT_LT(CountDrawnPixels(leftHalf), 50);
     std::string shot = UnixOutput("closed.png");
     ASSERT_TRUE(SaveXScreenshot(shot));
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    ASSERT_EQ(WaitForExit(&reader, 20000), 0);
+    ASSERT_EQ(Close(), 0);
     EXPECT_EQ(Int32At(folder.Read("vellora.cfg"), kBookClosed), 1);
-    StopProgram(&reader);
 
-    main = Start(folder, 0);   // the saved closed book comes back closed
-    ASSERT_NE(main, nullptr);
-    EXPECT_LT(CountDrawnPixels(RECT{20, 200, 200, 400}), 50);
-    Click(main, kLeftHalfX, kBookMiddleY);
-    EXPECT_GT(CountDrawnPixels(RECT{20, 200, 380, 400}), 500) << "open again";
-    std::string cfg = CloseAndReadSettings(main, folder);
+    ASSERT_NE(Start(folder, 0), nullptr);   // the saved closed book comes back closed
+    EXPECT_LT(CountDrawnPixels(leftHalf), 50);
+    ClickAt(main, kLeftHalfX, kBookMiddleY);
+    WaitForBookAtRest(main, [&] { return CountDrawnPixels(leftPage) > 500; });
+    EXPECT_GT(CountDrawnPixels(leftPage), 500) << "open again";
+    std::string cfg = CloseAndReadSettings(folder);
     EXPECT_EQ(Int32At(cfg, kBookClosed), 0);
     EXPECT_EQ(Int32At(cfg, kCurrentPage), 0);
 }
 
 TEST_F(Reader, AnimationsOffTurnInThreeTicksAndSaveTheDelayAsTen) {
     ReaderFolder folder("vellora-noanimation");
-    HWND main = Start(folder, 4, 0, 500);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder, 4, 0, 500), nullptr);
     ClickAt(main, kLeftHalfX, kBookMiddleY);
-    Sleep(300);   // a 500 ms delay would still be turning
-    HFONT font = PageNumberFont();
-    EXPECT_TRUE(ScreenShowsText(font, "-- 6 --", RECT{500, 500, 700, 600}));
-    DeleteObject(font);
-    std::string cfg = CloseAndReadSettings(main, folder);
+    // Not a wait but the bound: a 500 ms delay would still be turning at 300 ms.
+    EXPECT_TRUE(WaitUntil([] { return ShowsRightPage(6); }, 300));
+    std::string cfg = CloseAndReadSettings(folder);
     EXPECT_EQ(Int32At(cfg, kCurrentPage), 6);
     EXPECT_EQ(Int32At(cfg, kAnimationDelay), 10);
 }
@@ -157,53 +148,49 @@ TEST_F(Reader, TheWindowAnswersWhileTheBookOpensAndAClickMeanwhileTurnsAfter) {
 }
 
 // "Jump to page": the dialog, GO, one turn that ends on the target.
-HWND OpenGoToPage(HWND main, const DrivenProgram& reader) {
-    PostCommand(main, 50400);
-    return WaitForWindow(nullptr, "Vellora - Goto page", 15000, &reader);
-}
+const char kGoToPage[] = "Vellora - Goto page";
 
 TEST_F(Reader, JumpToPageFortyFromTen) {
     ReaderFolder folder("vellora-jump");
-    HWND main = Start(folder, 10);
-    ASSERT_NE(main, nullptr);
-    HWND dialog = OpenGoToPage(main, reader);
+    ASSERT_NE(Start(folder, 10), nullptr);
+    HWND dialog = OpenDialog(50400, kGoToPage);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ControlText(dialog, 101), "10");
     SetControlText(dialog, 101, "40");
     AnswerBox(dialog, IDOK);
-    Sleep(2000);
+    WaitForBookAtRest(main, [] { return ShowsRightPage(40); });
     HFONT font = PageNumberFont();
     EXPECT_TRUE(ScreenShowsText(font, "-- 40 --", RECT{500, 500, 700, 600}));
     EXPECT_TRUE(ScreenShowsText(font, "-- 41 --", RECT{100, 500, 300, 600}));
     DeleteObject(font);
-    EXPECT_EQ(Int32At(CloseAndReadSettings(main, folder), kCurrentPage), 40);
+    EXPECT_EQ(Int32At(CloseAndReadSettings(folder), kCurrentPage), 40);
 }
 
 TEST_F(Reader, AForwardTurnAtTheLastSpreadStaysThere) {
     ReaderFolder folder("vellora-last");
-    HWND main = Start(folder, 10);
-    ASSERT_NE(main, nullptr);
-    HWND dialog = OpenGoToPage(main, reader);
+    ASSERT_NE(Start(folder, 10), nullptr);
+    std::vector<unsigned> before = ScreenArea(BookArea(main));
+    HWND dialog = OpenDialog(50400, kGoToPage);
     ASSERT_NE(dialog, nullptr);
     SetControlText(dialog, 101, "99999");   // beyond the book: the last spread
     AnswerBox(dialog, IDOK);
-    Sleep(3000);
-    int last = Int32At(CloseAndReadSettings(main, folder), kCurrentPage);
+    WaitForBookChanged(main, before);
+    int last = Int32At(CloseAndReadSettings(folder), kCurrentPage);
     EXPECT_GT(last, 1000);
-    StopProgram(&reader);
 
-    main = Start(folder, last);
-    ASSERT_NE(main, nullptr);
-    Click(main, kLeftHalfX, kBookMiddleY);
-    EXPECT_EQ(Int32At(CloseAndReadSettings(main, folder), kCurrentPage), last);
+    ASSERT_NE(Start(folder, last), nullptr);
+    // The close waits behind the click in the reader's queue: the page it
+    // saves is the one the click's turn went to.
+    ClickAt(main, kLeftHalfX, kBookMiddleY);
+    EXPECT_EQ(Int32At(CloseAndReadSettings(folder), kCurrentPage), last);
 }
 
 TEST_F(Reader, ChaptersDialogListsAllChaptersAndJumps) {
     ReaderFolder folder("vellora-chapters");
-    HWND main = Start(folder, 10);
-    ASSERT_NE(main, nullptr);
-    Click(main, kRightHalfX, kBookMiddleY, true);   // the right button opens the list
-    HWND dialog = WaitForWindow(nullptr, "Vellora - Qur'an Chapters ( Surahs )", 15000, &reader);
+    ASSERT_NE(Start(folder, 10), nullptr);
+    std::vector<unsigned> before = ScreenArea(BookArea(main));
+    ClickAt(main, kRightHalfX, kBookMiddleY, true);   // the right button opens the list
+    HWND dialog = WaitForDialog("Vellora - Qur'an Chapters ( Surahs )");
     ASSERT_NE(dialog, nullptr);
     HWND list = GetDlgItem(dialog, 101);
     ASSERT_EQ(ListViewCount(list), 114);
@@ -212,53 +199,48 @@ TEST_F(Reader, ChaptersDialogListsAllChaptersAndJumps) {
     EXPECT_EQ(ListViewItemText(list, 113), "114. Mankind - An-Nas");
     ASSERT_TRUE(ListViewSelect(list, 2));
     AnswerBox(dialog, IDOK);
-    Sleep(3000);
+    WaitForBookChanged(main, before);
     std::string shot = UnixOutput("chapter3.png");
     ASSERT_TRUE(SaveXScreenshot(shot));
     std::string title = Lower(ReadTextInPicture(shot, 410, 90, 380, 60));
     EXPECT_NE(title.find("family of imran"), std::string::npos) << title;
-    int page = Int32At(CloseAndReadSettings(main, folder), kCurrentPage);
+    int page = Int32At(CloseAndReadSettings(folder), kCurrentPage);
     EXPECT_GT(page, 10);
     EXPECT_EQ(page % 2, 0);
 }
 
 TEST_F(Reader, MenuEntryDescriptionInTheCaption) {
     ReaderFolder folder("vellora-menu");
-    HWND main = Start(folder, 4);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder, 4), nullptr);
     // The File menu, then the pointer on "Exit".
     ASSERT_EQ(RunUnixCommand("/usr/bin/xdotool mousemove 30 28 click 1", 10000), 0);
-    Sleep(1000);
+    ASSERT_NE(WaitForDialog(nullptr, "#32768", 5000), nullptr) << "the menu opens";
     ASSERT_EQ(RunUnixCommand("/usr/bin/xdotool mousemove 40 211", 10000), 0);
     EXPECT_TRUE(WaitForCaption(main, "Vellora (Holy Qur'an) - Menu desciption:   Close this program.", 5000))
         << WindowText(main);
     // Leaving the entry (for the separator above it) gives the title back.
     ASSERT_EQ(RunUnixCommand("/usr/bin/xdotool mousemove 40 197", 10000), 0);
-    for (int i = 0; i < 50 && WindowText(main) != kReaderTitle; i++) Sleep(100);
+    WaitUntil([&] { return WindowText(main) == kReaderTitle; }, 5000);
     EXPECT_EQ(WindowText(main), kReaderTitle);
     RunUnixCommand("/usr/bin/xdotool key Escape key Escape", 10000);
 }
 
 TEST_F(Reader, ToolbarHasItsButtonsAndTheToggleHidesIt) {
     ReaderFolder folder("vellora-toolbar");
-    HWND main = Start(folder, 4);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder, 4), nullptr);
     HWND toolbar = GetDlgItem(main, 500);
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0), 26);
     EXPECT_TRUE(IsWindowVisible(toolbar));
-    PostCommand(main, 50200);
-    Sleep(500);
+    ASSERT_TRUE(SendCommand(main, 50200));
     EXPECT_FALSE(IsWindowVisible(toolbar));
-    PostCommand(main, 50200);
-    Sleep(500);
+    ASSERT_TRUE(SendCommand(main, 50200));
     EXPECT_TRUE(IsWindowVisible(toolbar));
 }
 
 TEST_F(Reader, ToolbarTooltipsAreTheCommandDescriptions) {
     ReaderFolder folder("vellora-tooltips");
-    HWND main = Start(folder, 4);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder, 4), nullptr);
     HWND toolbar = GetDlgItem(main, 500);
     ASSERT_NE(toolbar, nullptr);
     HWND tips = (HWND)SendMessageA(toolbar, TB_GETTOOLTIPS, 0, 0);
@@ -275,13 +257,8 @@ TEST_F(Reader, ToolbarTooltipsAreTheCommandDescriptions) {
         char command[128];
         snprintf(command, sizeof command, "/usr/bin/xdotool mousemove %d %d sleep 0.3 mousemove %d %d", x - 1, y, x, y);
         ASSERT_EQ(RunUnixCommand(command, 10000), 0);
-        bool shown = false;
-        for (int i = 0; i < 40 && !shown; i++) {
-            shown = IsWindowVisible(tips);
-            if (!shown) Sleep(100);
-        }
-        ASSERT_TRUE(shown) << b.command;
-        Sleep(300);
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(tips) != 0; }, 4000)) << b.command;
+        ASSERT_TRUE(WaitForPainted(tips, 5000)) << b.command;
         RECT tip;
         GetWindowRect(tips, &tip);
         std::string shot = UnixOutput("tooltip.png");
@@ -289,7 +266,7 @@ TEST_F(Reader, ToolbarTooltipsAreTheCommandDescriptions) {
         std::string text = Lower(ReadTextInPicture(shot, tip.left, tip.top, tip.right - tip.left, tip.bottom - tip.top));
         EXPECT_NE(text.find(b.words), std::string::npos) << b.command << ": " << text;
         RunUnixCommand("/usr/bin/xdotool mousemove 400 400", 10000);
-        Sleep(500);
+        WaitUntil([&] { return !IsWindowVisible(tips); }, 3000);   // gone with the pointer
     }
 }
 

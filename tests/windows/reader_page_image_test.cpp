@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "book_on_screen.h"
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
@@ -60,31 +60,27 @@ bool IsGreyOrInk(unsigned c) {
     return p.r == p.g && p.g == p.b;
 }
 
-HWND OpenDialog(const ReaderRun& run, HWND main) {
-    PostCommand(main, kPageImageCommand);
-    return WaitForWindow(kReaderDialogClass, "Vellora - New animation page", 15000, &run.program);
-}
+class ReaderPageImage : public ReaderSession {
+protected:
+    HWND OpenPageImage() { return OpenDialog(kPageImageCommand, "Vellora - New animation page", kReaderDialogClass); }
+};
 
-TEST(ReaderPageImage, NewPictureAndColourModeShowAndSurviveARestart) {
+TEST_F(ReaderPageImage, NewPictureAndColourModeShowAndSurviveARestart) {
     ReaderFolder folder("vellora-page-image");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    folder.SetSettingsInt(kCurrentPage, 10);
-    folder.SetSettingsInt(kPreviousPage, 10);
+    PrepareQuietStart(folder, 10);
     folder.Write("green.bmp", SolidBitmap(396, 516, 200, 255, 200));
     folder.Write("small.bmp", SolidBitmap(100, 100, 200, 255, 200));
     {
-        ReaderRun run;
-        HWND main = run.Start(folder);
-        ASSERT_NE(main, nullptr);
+        ASSERT_NE(Start(folder), nullptr);
         EXPECT_LT(ShareOnPage(main, IsPaleGreen), 0.01);
 
         // A picture of the wrong size is refused; nothing changes.
-        HWND dialog = OpenDialog(run, main);
+        HWND dialog = OpenPageImage();
         ASSERT_NE(dialog, nullptr);
         std::string before = ControlText(dialog, kFileName);
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(kLoad, BN_CLICKED), 0);
-        ASSERT_TRUE(ChooseFile(run.program, "Open", folder.File("small.bmp")));
-        HWND box = WaitForMessageBox(run.program);
+        ASSERT_TRUE(ChooseFile(reader, "Open", folder.File("small.bmp")));
+        HWND box = WaitForBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(MessageBoxText(box),
                   "Page Bitmap must be with the following dimension and BPP:\nWidth=396\nHeight=516\nBits per pixel=24");
@@ -93,36 +89,30 @@ TEST(ReaderPageImage, NewPictureAndColourModeShowAndSurviveARestart) {
 
         // The new picture: the pages show it after OK.
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(kLoad, BN_CLICKED), 0);
-        ASSERT_TRUE(ChooseFile(run.program, "Open", folder.File("green.bmp")));
-        for (int i = 0; i < 30 && ControlText(dialog, kFileName) != "green.bmp"; i++) Sleep(100);
+        ASSERT_TRUE(ChooseFile(reader, "Open", folder.File("green.bmp")));
+        WaitForControlText(dialog, kFileName, "green.bmp", 3000);
         EXPECT_EQ(ControlText(dialog, kFileName), "green.bmp");
-        AnswerBox(dialog, IDOK);
-        Sleep(500);
+        ASSERT_TRUE(AnswerAndRepaint(dialog, IDOK));
         EXPECT_GT(ShareOnPage(main, IsPaleGreen), 0.5) << "the pages show the new picture";
 
         // Grey scale for the page picture.
-        dialog = OpenDialog(run, main);
+        dialog = OpenPageImage();
         ASSERT_NE(dialog, nullptr);
         SendMessageA(GetDlgItem(dialog, kGreyScale), BM_CLICK, 0, 0);
-        AnswerBox(dialog, IDOK);
-        Sleep(500);
+        ASSERT_TRUE(AnswerAndRepaint(dialog, IDOK));
         SaveXScreenshot(UnixOutput("page-image-grey.png"));
         EXPECT_LT(ShareOnPage(main, IsPaleGreen), 0.01);
         EXPECT_GT(ShareOnPage(main, IsGreyOrInk), 0.95) << "the pages in grey";
 
-        PostMessageA(main, WM_CLOSE, 0, 0);
-        EXPECT_EQ(WaitForExit(&run.program, 20000), 0);
+        EXPECT_EQ(Close(), 0);
     }
     std::string cfg = folder.Read("vellora.cfg");
     EXPECT_EQ(std::string(cfg.c_str() + kPageImage), "green.bmp");
     EXPECT_EQ(cfg[kColourModesOffset], 1) << "grey scale kept for the page picture";
 
-    ReaderRun run;
-    HWND main = run.Start(folder);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder), nullptr);
     EXPECT_GT(ShareOnPage(main, IsGreyOrInk), 0.95) << "grey pages after the restart";
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(&run.program, 20000), 0);
+    EXPECT_EQ(Close(), 0);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 #include "book_on_screen.h"
 #include "month_timetable.h"
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
@@ -36,11 +36,9 @@ HWND SelectTab(HWND tabs, int index, int pageControl) {
     POINT at = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
     ScreenToClient(tabs, &at);
     ClickAt(tabs, at.x, at.y);
-    for (int i = 0; i < 50; i++, Sleep(100)) {
-        HWND page = ShownPage(tabs);
-        if (page && GetDlgItem(page, pageControl)) return page;
-    }
-    return 0;
+    HWND page = 0;
+    WaitUntil([&] { return (page = ShownPage(tabs)) && GetDlgItem(page, pageControl); }, 5000, 100);
+    return page && GetDlgItem(page, pageControl) ? page : 0;
 }
 
 // Presses a page button and returns when the page has handled it.
@@ -72,37 +70,30 @@ std::string ReaderString(const ReaderFolder& folder, int id) {
     return text;
 }
 
-// A reader started from its own folder with the prayers dialog open on it.
-struct PrayersSession {
-    ReaderFolder folder;
-    ReaderRun run;
-    HWND main = 0, dialog = 0, tabs = 0;
-    explicit PrayersSession(const std::string& name) : folder(name) { folder.SetSettingsInt(kBeginningSound, 0); }
-    bool Open() {
-        main = run.Start(folder);
-        if (!main) return false;
-        PostCommand(main, kPrayers);
-        dialog = WaitForWindow(kReaderDialogClass, "Vellora - Islamic prayers", 15000, &run.program);
+// The reader with the prayers dialog open on it.
+class ReaderPrayers : public ReaderSession {
+protected:
+    bool OpenPrayers(const ReaderFolder& folder) {
+        PrepareQuietStart(folder);
+        if (!Start(folder)) return false;
+        dialog = OpenDialog(kPrayers, "Vellora - Islamic prayers", kReaderDialogClass);
         if (!dialog) return false;
         tabs = GetDlgItem(dialog, kTabs);
-        for (int i = 0; i < 50 && !ShownPage(tabs); i++) Sleep(100);
-        return tabs && ShownPage(tabs);
+        return tabs && WaitUntil([&] { return ShownPage(tabs) != 0; }, 5000, 100);
     }
     // Cancel ends the dialog; the reader then closes as usual.
     long CloseAll() {
         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-        for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
-        PostMessageA(main, WM_CLOSE, 0, 0);
-        return WaitForExit(&run.program, 20000);
+        WaitForWindowGone(dialog, 5000);
+        return Close();
     }
+    HWND dialog = 0, tabs = 0;
 };
 
-TEST(ReaderPrayers, TimetableForATypedPlaceShowsOnTheViewPage) {
-    PrayersSession prayers("vellora-prayers");
-    ASSERT_TRUE(prayers.Open());
-    const ReaderFolder& folder = prayers.folder;
-    ReaderRun& run = prayers.run;
-    HWND options = ShownPage(prayers.tabs);
+TEST_F(ReaderPrayers, TimetableForATypedPlaceShowsOnTheViewPage) {
+    ReaderFolder folder("vellora-prayers");
+    ASSERT_TRUE(OpenPrayers(folder));
+    HWND options = ShownPage(tabs);
     ASSERT_NE(GetDlgItem(options, kCreate), nullptr) << "the dialog opens on the options page";
 
     // "Get": the machine's standard offset from Greenwich in whole hours.
@@ -117,10 +108,13 @@ TEST(ReaderPrayers, TimetableForATypedPlaceShowsOnTheViewPage) {
     SetControlText(options, kZone, "3");
     Press(options, kCreate);
     HWND view = 0;
-    for (int i = 0; i < 50 && !view; i++, Sleep(100)) {
-        HWND page = ShownPage(prayers.tabs);
-        if (page && GetDlgItem(page, kTimetableText)) view = page;
-    }
+    WaitUntil(
+        [&] {
+            HWND page = ShownPage(tabs);
+            if (page && GetDlgItem(page, kTimetableText)) view = page;
+            return view != 0;
+        },
+        5000, 100);
     ASSERT_NE(view, nullptr) << "the view page follows the written timetable";
     SYSTEMTIME today;
     GetLocalTime(&today);
@@ -131,33 +125,34 @@ TEST(ReaderPrayers, TimetableForATypedPlaceShowsOnTheViewPage) {
 
     // A folder the timetable cannot be written into: the message, and the
     // dialog stays open.
-    HWND calculation = SelectTab(prayers.tabs, 0, kCreate);
+    HWND calculation = SelectTab(tabs, 0, kCreate);
     ASSERT_NE(calculation, nullptr);
     EXPECT_EQ(ControlText(calculation, kLatitude), "21.42") << "the typed place was kept";
     folder.Remove("PrayingTimes.txt");
     std::filesystem::create_directory(folder.File("PrayingTimes.txt"));
     PostMessageA(calculation, WM_COMMAND, MAKEWPARAM(kCreate, BN_CLICKED), (LPARAM)GetDlgItem(calculation, kCreate));
-    HWND box = WaitForMessageBox(run.program);
+    HWND box = WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), "Can not open file: " + folder.File("PrayingTimes.txt"));
     AnswerBox(box);
-    Sleep(300);
-    EXPECT_TRUE(IsWindow(prayers.dialog));
+    Answers(dialog);   // once it answers, the button's handler has returned
+    EXPECT_TRUE(IsWindow(dialog));
     EXPECT_TRUE(IsWindow(calculation)) << "the options page stays";
 
-    EXPECT_EQ(prayers.CloseAll(), 0) << "the reader went on and closes normally";
+    EXPECT_EQ(CloseAll(), 0) << "the reader went on and closes normally";
     std::string cfg = folder.Read("vellora.cfg");
     double latitude = 0;
     memcpy(&latitude, cfg.data() + kLatitudeOffset, 8);
     EXPECT_DOUBLE_EQ(latitude, 21.42) << "the place is kept in the configuration";
 }
 
-TEST(ReaderPrayers, CalendarShowsTodayInRedInBothModes) {
-    PrayersSession prayers("vellora-calendar");
-    ASSERT_TRUE(prayers.Open());
-    HWND calendar = SelectTab(prayers.tabs, 2, kHijri);
+TEST_F(ReaderPrayers, CalendarShowsTodayInRedInBothModes) {
+    ReaderFolder folder("vellora-calendar");
+    ASSERT_TRUE(OpenPrayers(folder));
+    HWND calendar = SelectTab(tabs, 2, kHijri);
     ASSERT_NE(calendar, nullptr);
-    Sleep(500);
+    WaitUntil([&] { return CountOnScreen(calendar, IsPureRed) > 4 && CountOnScreen(calendar, IsPureBlue) > 17 * 60; },
+              5000, 100);
     EXPECT_EQ(IsDlgButtonChecked(calendar, kHijri), BST_CHECKED) << "the calendar opens in Hijri";
     SaveXScreenshot(UnixOutput("calendar-hijri.png"));
     EXPECT_GT(CountOnScreen(calendar, IsPureRed), 4) << "today's date in red";
@@ -165,7 +160,7 @@ TEST(ReaderPrayers, CalendarShowsTodayInRedInBothModes) {
 
     // A click on the radio button: it checks itself and tells the page.
     SendMessageA(GetDlgItem(calendar, kGregorian), BM_CLICK, 0, 0);
-    Sleep(300);
+    WaitUntil([&] { return CountOnScreen(calendar, IsPureRed) > 4; }, 5000, 100);
     SaveXScreenshot(UnixOutput("calendar-gregorian.png"));
     EXPECT_GT(CountOnScreen(calendar, IsPureRed), 4);
     SYSTEMTIME today;
@@ -176,19 +171,19 @@ TEST(ReaderPrayers, CalendarShowsTodayInRedInBothModes) {
     EXPECT_EQ(ControlText(calendar, 200), std::to_string(today.wYear));
 
     // The mode lasts for the run: the page opens again in Gregorian.
-    ASSERT_NE(SelectTab(prayers.tabs, 0, kCreate), nullptr);
-    calendar = SelectTab(prayers.tabs, 2, kHijri);
+    ASSERT_NE(SelectTab(tabs, 0, kCreate), nullptr);
+    calendar = SelectTab(tabs, 2, kHijri);
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(IsDlgButtonChecked(calendar, kGregorian), BST_CHECKED);
-    EXPECT_EQ(prayers.CloseAll(), 0);
+    EXPECT_EQ(CloseAll(), 0);
 }
 
-TEST(ReaderPrayers, AnimationRunsToItsEndPausesAndRestarts) {
-    PrayersSession prayers("vellora-animation");
-    ASSERT_TRUE(prayers.Open());
-    HWND page = SelectTab(prayers.tabs, 3, kAnimationPicture);
+TEST_F(ReaderPrayers, AnimationRunsToItsEndPausesAndRestarts) {
+    ReaderFolder folder("vellora-animation");
+    ASSERT_TRUE(OpenPrayers(folder));
+    HWND page = SelectTab(tabs, 3, kAnimationPicture);
     ASSERT_NE(page, nullptr);
-    Sleep(300);
+    WaitUntil([&] { return !ControlText(page, kWords).empty(); }, 5000);
     EXPECT_FALSE(ControlText(page, kWords).empty()) << "the introduction shows when the page opens";
     HWND picture = GetDlgItem(page, kAnimationPicture);
     RECT area;
@@ -199,30 +194,29 @@ TEST(ReaderPrayers, AnimationRunsToItsEndPausesAndRestarts) {
     Press(page, kApplyDelay);
     Press(page, kRestart);
     EXPECT_EQ(ControlText(page, kPause), "Pause");
-    std::string closing = ReaderString(prayers.folder, 2005);
+    std::string closing = ReaderString(folder, 2005);
     ASSERT_FALSE(closing.empty());
-    bool reachedEnd = false;
-    for (int i = 0; i < 300 && !reachedEnd; i++, Sleep(100))
-        reachedEnd = ControlText(page, kMeaning).rfind(closing, 0) == 0;
+    bool reachedEnd = WaitUntil([&] { return ControlText(page, kMeaning).rfind(closing, 0) == 0; }, 30000, 100);
     EXPECT_TRUE(reachedEnd) << "the prayer runs to its closing supplication";
     SaveXScreenshot(UnixOutput("animation-end.png"));
     EXPECT_GT(CountDrawnPixels(area), 500) << "the figures are drawn";
 
     // Pause holds the figure; Resume goes on from there.
+    std::vector<unsigned> ended = ScreenArea(area);
     Press(page, kRestart);
-    Sleep(400);
+    WaitUntil([&] { return ScreenArea(area) != ended; }, 5000);   // running again
     Press(page, kPause);
     EXPECT_EQ(ControlText(page, kPause), "Resume");
-    std::vector<unsigned> held = ScreenArea(area);
-    Sleep(600);
+    std::vector<unsigned> held = StillScreenArea(area, 5000);
+    ASSERT_FALSE(held.empty()) << "the figure stands still once paused";
+    Sleep(600);   // a stillness to watch: nothing may move meanwhile
     EXPECT_EQ(ScreenArea(area), held) << "nothing moves while paused";
     Press(page, kPause);
     EXPECT_EQ(ControlText(page, kPause), "Pause");
-    bool moved = false;
-    for (int i = 0; i < 30 && !moved; i++, Sleep(100)) moved = ScreenArea(area) != held;
+    bool moved = WaitUntil([&] { return ScreenArea(area) != held; }, 3000, 100);
     EXPECT_TRUE(moved) << "the animation goes on after Resume";
 
-    EXPECT_EQ(prayers.CloseAll(), 0);
+    EXPECT_EQ(CloseAll(), 0);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "book_on_screen.h"
 #include "file_printer.h"
 #include "ink_match.h"
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
@@ -203,26 +203,21 @@ std::set<std::string> Words(const std::string& text) {
     return words;
 }
 
-class ReaderPrint : public ::testing::Test {
+class ReaderPrint : public ReaderSession {
 protected:
     void SetUp() override {
         std::filesystem::remove(WindowsPathOfUnix(OutputFile()));
     }
 
     HWND Start(ReaderFolder& folder, int page) {
-        folder.SetSettingsInt(kBeginningSound, 0);
-        folder.SetSettingsInt(kCurrentPage, page);
-        folder.SetSettingsInt(kPreviousPage, page);
+        PrepareQuietStart(folder, page);
         folder.SetSettingsInt(kPageAnimation, 0);
-        return run.Start(folder);
+        return ReaderSession::Start(folder);
     }
 
     // The page setup dialog, set by clicking its buttons and typing into its
     // fields, then OK.
-    HWND OpenSetup(HWND main) {
-        PostCommand(main, kPageSetup);
-        return WaitForWindow(kReaderDialogClass, kSetupCaption, 15000, &run.program);
-    }
+    HWND OpenSetup() { return OpenDialog(kPageSetup, kSetupCaption, kReaderDialogClass); }
     static void Click(HWND dialog, int id) {
         SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
     }
@@ -233,12 +228,11 @@ protected:
 
     // Runs a print job through the system print dialog; the output's size,
     // or 0 when nothing came out.
-    long long Print(HWND main, int copies = 1, bool collate = false) {
+    long long Print(int copies = 1, bool collate = false) {
         std::filesystem::remove(WindowsPathOfUnix(OutputFile()));
         PostCommand(main, kPrint);
-        HWND dialog = WaitForWindow("#32770", "Print", 15000, &run.program);
-        if (!dialog) return 0;
-        Sleep(300);
+        HWND dialog = WaitForDialog("Print", "#32770");
+        if (!dialog || !WaitForPainted(dialog, 10000)) return 0;
         if (copies != 1) {
             SetControlText(dialog, kCopiesField, std::to_string(copies));
             // Clicked as a user does, so that the dialog hears of it.
@@ -246,35 +240,37 @@ protected:
                 SendDlgItemMessageA(dialog, kCollateBox, BM_CLICK, 0, 0);
         }
         AnswerBox(dialog, IDOK);
-        return WaitForOutput(main);
+        return WaitForOutput();
     }
-    long long WaitForOutput(HWND main) {
+    // The job has ended (the reader enabled again, its abort dialog gone)
+    // and the file has stopped growing.
+    long long WaitForOutput() {
         std::string file = WindowsPathOfUnix(OutputFile());
-        for (int i = 0; i < 600; i++) {
-            Sleep(100);
-            if (!IsWindowEnabled(main) || FindWindowA(kReaderDialogClass, "Vellora - Print")) continue;
-            std::error_code error;
-            long long size = (long long)std::filesystem::file_size(file, error);
-            if (!error && size > 0) {
-                Sleep(500);
-                if ((long long)std::filesystem::file_size(file, error) == size) return size;
-            }
-        }
-        return 0;
+        long long size = 0, last = -1;
+        bool written = WaitUntil(
+            [&] {
+                if (!IsWindowEnabled(main) || FindWindowA(kReaderDialogClass, "Vellora - Print")) return false;
+                std::error_code error;
+                size = (long long)std::filesystem::file_size(file, error);
+                if (error || size <= 0) return false;
+                if (size == last) return true;
+                last = size;
+                return false;
+            },
+            60000, 250);
+        return written ? size : 0;
     }
 
     // The "Print Pages:" figure of the setup for the current chapter at the
     // given spread's page, found by jumping there.
-    void GoToPage(HWND main, int page) {
-        PostCommand(main, 50400);
-        HWND dialog = WaitForWindow(nullptr, "Vellora - Goto page", 15000, &run.program);
+    void GoToPage(int page) {
+        std::vector<unsigned> before = ScreenArea(BookArea(main));
+        HWND dialog = OpenDialog(50400, "Vellora - Goto page");
         ASSERT_NE(dialog, nullptr);
         SetControlText(dialog, 101, std::to_string(page));
         AnswerBox(dialog, IDOK);
-        Sleep(1500);
+        WaitForBookChanged(main, before);
     }
-
-    ReaderRun run;
 };
 
 // Right page in 24 bits, then in 1 bit: one sheet each with the page's words
@@ -282,8 +278,7 @@ protected:
 TEST_F(ReaderPrint, RightPageInColourAndInBlackAndWhite) {
     ASSERT_TRUE(InstallTestPrinter());
     ReaderFolder folder("vellora-print-right");
-    HWND main = Start(folder, 40);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder, 40), nullptr);
     std::string shot = UnixOutput("print-right-screen.png");
     ASSERT_TRUE(SaveXScreenshot(shot));
     // The words of the upper half of the right page on the screen (half
@@ -291,7 +286,7 @@ TEST_F(ReaderPrint, RightPageInColourAndInBlackAndWhite) {
     std::set<std::string> shown = Words(ReadTextInPicture(shot, 400, 40, 400, 240));
     ASSERT_GE(shown.size(), 8u);
 
-    ASSERT_GT(Print(main), 0);
+    ASSERT_GT(Print(), 0);
     std::vector<Sheet> sheets = ReadOutput("right24", 100);
     ASSERT_EQ(sheets.size(), 1u);
     const Sheet& sheet = sheets[0];
@@ -310,11 +305,11 @@ TEST_F(ReaderPrint, RightPageInColourAndInBlackAndWhite) {
         }
     EXPECT_GT(coloured, sheet.width * sheet.height / 20);
 
-    HWND setup = OpenSetup(main);
+    HWND setup = OpenSetup();
     ASSERT_NE(setup, nullptr);
     Click(setup, kOneBit);
     CloseSetup(setup);
-    ASSERT_GT(Print(main), 0);
+    ASSERT_GT(Print(), 0);
     sheets = ReadOutput("right1", 100);
     ASSERT_EQ(sheets.size(), 1u);
     int black = 0, other = 0;
@@ -329,11 +324,11 @@ TEST_F(ReaderPrint, RightPageInColourAndInBlackAndWhite) {
     EXPECT_EQ(PageNumberAt(sheets[0], 0, 0, sheets[0].width, sheets[0].height), 40);
 
     // The left page: page 41 with its own number.
-    setup = OpenSetup(main);
+    setup = OpenSetup();
     ASSERT_NE(setup, nullptr);
     Click(setup, kLeftPage);
     CloseSetup(setup);
-    ASSERT_GT(Print(main), 0);
+    ASSERT_GT(Print(), 0);
     sheets = ReadOutput("left1", 100);
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(PageNumberAt(sheets[0], 0, 0, sheets[0].width, sheets[0].height), 41);
@@ -370,21 +365,16 @@ bool PrintedPage(const Sheet& sheet, std::vector<unsigned>* page) {
 TEST_F(ReaderPrint, TheExactArabicPrintsTheGlyphsOnTheScreen) {
     ASSERT_TRUE(InstallTestPrinter());
     ReaderFolder folder("vellora-print-arabic");
-    HWND main = Start(folder, 4);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder, 4), nullptr);
     const RECT leftText = {24, 101, 386, 572};   // the left page on the 800 x 600 screen, inside its border
-    std::vector<unsigned> shown, before;
-    for (int i = 0; i < 40 && (shown.empty() || shown != before); i++) {   // until the page stands still
-        before = shown;
-        Sleep(250);
-        shown = ScreenArea(leftText);
-    }
-    HWND setup = OpenSetup(main);
+    std::vector<unsigned> shown = StillScreenArea(leftText, 10000);
+    ASSERT_FALSE(shown.empty()) << "the page never stood still";
+    HWND setup = OpenSetup();
     ASSERT_NE(setup, nullptr);
     Click(setup, kLeftPage);
     Click(setup, kTwentyFourBit);
     CloseSetup(setup);
-    ASSERT_GT(Print(main), 0);
+    ASSERT_GT(Print(), 0);
     std::vector<Sheet> sheets = ReadOutput("arabic24", 150);
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(PageNumberAt(sheets[0], 0, 0, sheets[0].width, sheets[0].height), 5);
@@ -441,9 +431,8 @@ const int kChapter89 = 2980, kChapter93 = 3004, kChapter113 = 3060;
 TEST_F(ReaderPrint, CurrentChapterFourASideBothSidesAndOnePerSheet) {
     ASSERT_TRUE(InstallTestPrinter());
     ReaderFolder folder("vellora-print-chapter");
-    HWND main = Start(folder, kChapter89);
-    ASSERT_NE(main, nullptr);
-    HWND setup = OpenSetup(main);
+    ASSERT_NE(Start(folder, kChapter89), nullptr);
+    HWND setup = OpenSetup();
     ASSERT_NE(setup, nullptr);
     Click(setup, kChapter);
     Click(setup, kOneBit);
@@ -453,10 +442,10 @@ TEST_F(ReaderPrint, CurrentChapterFourASideBothSidesAndOnePerSheet) {
     SetControlText(setup, kTopMargin, "0");
     SetControlText(setup, kRightMargin, "50");   // Bottom follows
     EXPECT_EQ(ControlText(setup, kBottomMargin), "50");
-    Sleep(300);
+    WaitForControlText(setup, kPrintPages, "8", 3000);
     EXPECT_EQ(ControlText(setup, kPrintPages), "8");
     CloseSetup(setup);
-    ASSERT_GT(Print(main), 0);
+    ASSERT_GT(Print(), 0);
     // 950 x 1238 printer pixels at 300 dpi per picture.
     std::vector<Sheet> sheets = ReadOutput("four", 200);
     ASSERT_EQ(sheets.size(), 2u);
@@ -465,28 +454,30 @@ TEST_F(ReaderPrint, CurrentChapterFourASideBothSidesAndOnePerSheet) {
     EXPECT_EQ(NumbersOnSide(sheets[0], 2, 2, w, h), (std::vector<int>{f, f + 2, f + 4, f + 6}));
     EXPECT_EQ(NumbersOnSide(sheets[1], 2, 2, w, h), (std::vector<int>{f + 3, f + 1, f + 7, f + 5}));
 
-    GoToPage(main, kChapter93);
+    GoToPage(kChapter93);
     // The lines of the open right page, for clicks after printing, once the
     // page turn has ended (the same bands twice in a row).
     RECT rightText = PageTextArea(main, true);
     std::vector<TextBand> bands = TextBands(rightText), before;
-    for (int i = 0; i < 20 && !SameBands(bands, before); i++) {
-        Sleep(300);
-        before = bands;
-        bands = TextBands(rightText);
-    }
+    WaitUntil(
+        [&] {
+            before = bands;
+            bands = TextBands(rightText);
+            return SameBands(bands, before);
+        },
+        6000, 300);
     // Rows of text only: a lone row of an italic subtitle's commas is no line.
     bands.erase(std::remove_if(bands.begin(), bands.end(), [](const TextBand& b) { return b.bottom - b.top < 5; }),
                 bands.end());
     ASSERT_GE(bands.size(), 12u);
-    setup = OpenSetup(main);
+    setup = OpenSetup();
     ASSERT_NE(setup, nullptr);
     SetCheck(setup, kMultiply, false);
     Click(setup, kComputeSize);
-    Sleep(300);
+    WaitForControlText(setup, kPrintPages, "4", 3000);
     EXPECT_EQ(ControlText(setup, kPrintPages), "4");
     CloseSetup(setup);
-    ASSERT_GT(Print(main), 0);
+    ASSERT_GT(Print(), 0);
     sheets = ReadOutput("onesheet", 100);
     ASSERT_EQ(sheets.size(), 4u);
     for (int i = 0; i < 4; i++)
@@ -495,13 +486,12 @@ TEST_F(ReaderPrint, CurrentChapterFourASideBothSidesAndOnePerSheet) {
     // Printing, last of the chapter's short end page, leaves the line
     // positions of the open spread alone: a click on the right page still
     // marks the line under the mouse, down to its last line.
-    PostCommand(main, kUnderlineCursor);
-    Sleep(300);
+    ASSERT_TRUE(SendCommand(main, kUnderlineCursor));
     for (int band : {4, (int)bands.size() - 2}) {
         POINT at = {rightText.left + 120, bands[band].Middle()};
         ScreenToClient(main, &at);
         ClickAt(main, at.x, at.y);
-        Sleep(400);
+        WaitUntil([&] { return CountInBand(rightText, bands[band], IsBlue) > 30; }, 5000);
         EXPECT_GT(CountInBand(rightText, bands[band], IsBlue), 30) << "band " << band;
         for (int neighbour : {band - 1, band + 1})
             EXPECT_EQ(CountInBand(rightText, bands[neighbour], IsBlue), 0) << "band " << neighbour;
@@ -514,13 +504,12 @@ TEST_F(ReaderPrint, CurrentChapterFourASideBothSidesAndOnePerSheet) {
 TEST_F(ReaderPrint, CopiesRepeatTheRangeAndCancelStopsTheJob) {
     ASSERT_TRUE(InstallTestPrinter(false));
     ReaderFolder folder("vellora-print-copies");
-    HWND main = Start(folder, kChapter113);
-    ASSERT_NE(main, nullptr);
-    HWND setup = OpenSetup(main);
+    ASSERT_NE(Start(folder, kChapter113), nullptr);
+    HWND setup = OpenSetup();
     ASSERT_NE(setup, nullptr);
     Click(setup, kChapter);
     Click(setup, kOneBit);
-    Sleep(300);
+    WaitForControlText(setup, kPrintPages, "2", 3000);
     EXPECT_EQ(ControlText(setup, kPrintPages), "2");
     CloseSetup(setup);
     struct Case {
@@ -531,32 +520,32 @@ TEST_F(ReaderPrint, CopiesRepeatTheRangeAndCancelStopsTheJob) {
         {false, {kChapter113, kChapter113, kChapter113 + 1, kChapter113 + 1}},
     };
     for (const Case& c : cases) {
-        ASSERT_GT(Print(main, 2, c.collate), 0);
+        ASSERT_GT(Print(2, c.collate), 0);
         std::vector<Sheet> sheets = ReadOutput(c.collate ? "collated" : "uncollated", 100);
         std::vector<int> pages;
         for (const Sheet& sheet : sheets) pages.push_back(PageNumberAt(sheet, 0, 0, sheet.width, sheet.height));
         EXPECT_EQ(pages, c.pages) << "collate " << c.collate;
     }
 
-    setup = OpenSetup(main);
+    setup = OpenSetup();
     ASSERT_NE(setup, nullptr);
     Click(setup, kAll);
     CloseSetup(setup);
     std::filesystem::remove(WindowsPathOfUnix(OutputFile()));
     PostCommand(main, kPrint);
-    HWND dialog = WaitForWindow("#32770", "Print", 15000, &run.program);
+    HWND dialog = WaitForDialog("Print", "#32770");
     ASSERT_NE(dialog, nullptr);
-    Sleep(300);
+    ASSERT_TRUE(WaitForPainted(dialog, 10000));
     AnswerBox(dialog, IDOK);
-    HWND abort = WaitForWindow(kReaderDialogClass, "Vellora - Print", 15000, &run.program);
+    HWND abort = WaitForDialog("Vellora - Print", kReaderDialogClass);
     ASSERT_NE(abort, nullptr);
     EXPECT_EQ(ControlText(abort, kAbortStatus).rfind("Page: ", 0), 0u) << ControlText(abort, kAbortStatus);
     EXPECT_FALSE(IsWindowEnabled(main));
     PostMessageA(abort, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), (LPARAM)GetDlgItem(abort, IDCANCEL));
-    for (int waited = 0; waited < 20000 && (IsWindow(abort) || !IsWindowEnabled(main)); waited += 100) Sleep(100);
+    WaitUntil([&] { return !IsWindow(abort) && IsWindowEnabled(main); }, 20000, 100);
     EXPECT_FALSE(IsWindow(abort));
     EXPECT_TRUE(IsWindowEnabled(main));
-    EXPECT_EQ(WaitForMessageBox(run.program, nullptr, 1000), nullptr) << "a cancelled job says nothing";
+    EXPECT_EQ(WaitForBox(nullptr, 1000), nullptr) << "a cancelled job says nothing";
     // Whatever reached the file stays as it was, far short of the book.
     std::string file = WindowsPathOfUnix(OutputFile());
     auto printedPages = [&file] {
@@ -567,32 +556,28 @@ TEST_F(ReaderPrint, CopiesRepeatTheRangeAndCancelStopsTheJob) {
         return std::make_pair(text.size(), pages);
     };
     auto sent = printedPages();
-    Sleep(2000);
+    Sleep(2000);   // more that must not come: watched for a while
     EXPECT_EQ(printedPages(), sent);
     EXPECT_LT(sent.second, 20) << sent.first << " bytes";
-    DWORD_PTR answer = 0;
-    EXPECT_NE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer), 0);
+    EXPECT_TRUE(Answers(main));
 }
 
 // Without a printer both commands say so, and the reader goes on.
 TEST_F(ReaderPrint, NoPrinterSaysSoAndTheReaderGoesOn) {
     RemoveTestPrinter();
     ReaderFolder folder("vellora-print-none");
-    HWND main = Start(folder, 40);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder, 40), nullptr);
     for (int command : {kPrint, kPageSetup}) {
         PostCommand(main, command);
-        HWND box = WaitForMessageBox(run.program);
+        HWND box = WaitForBox();
         ASSERT_NE(box, nullptr) << command;
         EXPECT_EQ(MessageBoxText(box),
                   "There is no printer installed.\nAdd a printer in the system's printer settings to print Holy Qur'an pages.");
         AnswerBox(box);
     }
-    DWORD_PTR answer = 0;
-    EXPECT_NE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer), 0);
+    EXPECT_TRUE(Answers(main));
     EXPECT_TRUE(IsWindowEnabled(main));
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(&run.program, 20000), 0);
+    EXPECT_EQ(Close(), 0);
 }
 
 }  // namespace

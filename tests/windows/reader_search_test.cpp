@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "book_on_screen.h"
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
@@ -28,26 +28,20 @@ enum {
 };
 const size_t kSearchHistory = 433;
 
+class ReaderSearch : public ReaderSession {
+protected:
+    // The book of English beside an Arabic file, opened on page 10, quietly.
+    HWND StartBesideTheEnglishAtPageTen(const ReaderFolder& folder, const char* arabicFile) {
+        folder.SetSettingsText(kSlot2File, arabicFile);
+        folder.SetSettingsText(kSlot2Language, "ARABIC");
+        PrepareQuietStart(folder, 10);
+        return Start(folder);
+    }
+    HWND OpenSearch() { return OpenDialog(kSearch, "Vellora - Search", kReaderDialogClass); }
+};
+
 // Presses a dialog button and returns when the dialog has handled it.
-// The book of English beside an Arabic file, opened on page 10, quietly.
-void BesideTheEnglishAtPageTen(const ReaderFolder& folder, const char* arabicFile) {
-    folder.SetSettingsText(kSlot2File, arabicFile);
-    folder.SetSettingsText(kSlot2Language, "ARABIC");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    folder.SetSettingsInt(kCurrentPage, 10);
-    folder.SetSettingsInt(kPreviousPage, 10);
-}
-
-HWND OpenSearch(HWND main, const DrivenProgram& reader) {
-    PostCommand(main, kSearch);
-    return WaitForWindow(kReaderDialogClass, "Vellora - Search", 15000, &reader);
-}
-
-void Press(HWND dialog, int id) {
-    DWORD_PTR ignored;
-    SendMessageTimeoutA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id), SMTO_NORMAL,
-                        30000, &ignored);
-}
+void Press(HWND dialog, int id) { PressButtonAndWait(dialog, id); }
 
 void SetSwitch(HWND dialog, int id, bool on) {
     bool checked = SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -83,16 +77,12 @@ int RedOnBook(HWND main, bool rightPage) { return OnPage(main, rightPage, IsRed)
 const std::u16string kArabicMarked = Utf16Of(1256, "\xe6\xf3\xc5\xf6\xed\xf3\xf8\xc7\xdf\xf3");
 const std::u16string kArabicPlain = Utf16Of(1256, "\xe6\xc7\xed\xc7\xdf");
 
-TEST(ReaderSearch, SwitchesHistoryAndHits) {
+TEST_F(ReaderSearch, SwitchesHistoryAndHits) {
     ReaderFolder folder("vellora-search");
     // The Windows-1256 Arabic beside the English (the shipped book has the
     // exact Uthmani text there, searched in the test after this one).
-    BesideTheEnglishAtPageTen(folder, "arabtext.tx_");
-    ReaderRun run;
-    DrivenProgram& reader = run.program;
-    HWND main = run.Start(folder);
-    ASSERT_NE(main, nullptr);
-    HWND dialog = OpenSearch(main, reader);
+    ASSERT_NE(StartBesideTheEnglishAtPageTen(folder, "arabtext.tx_"), nullptr);
+    HWND dialog = OpenSearch();
     ASSERT_NE(dialog, nullptr);
     for (int id : {kMatchWord, kMatchNearest, kMatchSmart})
         EXPECT_EQ(SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0), BST_CHECKED) << "all switches on at start";
@@ -131,7 +121,7 @@ TEST(ReaderSearch, SwitchesHistoryAndHits) {
     EXPECT_EQ(RedOnBook(main, true) + RedOnBook(main, false), 0);
     Press(dialog, kNextHit);
     EXPECT_EQ(ControlText(dialog, kStatus), "Case 1 of total 1");
-    Sleep(2500);
+    WaitForBookAtRest(main, [&] { return RedOnBook(main, true) + RedOnBook(main, false) > 30; });
     SaveXScreenshot(UnixOutput("search-hit.png"));
     int redRight = RedOnBook(main, true), redLeft = RedOnBook(main, false);
     EXPECT_GT(redRight + redLeft, 30) << "the hit line in the search colour";
@@ -141,25 +131,25 @@ TEST(ReaderSearch, SwitchesHistoryAndHits) {
     EXPECT_EQ(dialogRect.left - mainRect.left, redRight > redLeft ? 38 : 400) << "the dialog leaves the hit free";
     Press(dialog, kPreviousHit);
     EXPECT_EQ(ControlText(dialog, kStatus), "Case 1 of total 1") << "'>' on the first hit stays there";
-    Sleep(500);
+    WaitForBookStill(main);
 
     // Underlining the shown hit; "&U-All" needs two hits.
     Press(dialog, kUnderlineAllHits);
     EXPECT_EQ(ControlText(dialog, kStatus), "Nothing to do");
     Press(dialog, kUnderlineHit);
-    Sleep(500);
+    WaitForBookAtRest(main, [&] { return OnPage(main, redRight > redLeft, IsBlue) > 30; });
     EXPECT_GT(OnPage(main, redRight > redLeft, IsBlue), 30) << "the hit line underlined";
     // Shown again while underlined, it is underlined again afterwards.
     Press(dialog, kNextHit);
-    Sleep(500);
+    WaitForBookAtRest(main, [&] { return RedOnBook(main, redRight > redLeft) > 30; });
     EXPECT_GT(RedOnBook(main, redRight > redLeft), 30);
     Press(dialog, IDCANCEL);
-    for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
+    WaitForWindowGone(dialog, 5000);
 
     PostCommand(main, kSaveUnderlinesAs);
     ASSERT_TRUE(ChooseFile(reader, "Save As", folder.File("hit.sav")));
     std::string marks;
-    for (int i = 0; i < 100 && marks.empty(); i++, Sleep(100)) marks = folder.Read("hit.sav");
+    WaitUntil([&] { return !(marks = folder.Read("hit.sav")).empty(); }, 10000, 100);
     ASSERT_GT(marks.size(), 644u);
     int underlined = 0, other = 0;
     for (size_t i = 4; i < marks.size() - 640; i++) {
@@ -169,8 +159,7 @@ TEST(ReaderSearch, SwitchesHistoryAndHits) {
     EXPECT_EQ(underlined, 1);
     EXPECT_EQ(other, 0) << "no search mark is left behind";
 
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(&reader, 20000), 0);
+    EXPECT_EQ(Close(), 0);
     std::string cfg = folder.Read("vellora.cfg");
     EXPECT_GT(Int32At(cfg, kCurrentPage), 2000) << "the book stays open at the last chapter";
     EXPECT_EQ(cfg.substr(433, 10), std::string("whisperer") + '\0') << "the newest history entry";
@@ -193,18 +182,14 @@ int HistoryEntryOf(const std::string& cfg, const std::string& text) {
     return -1;
 }
 
-TEST(ReaderSearch, UthmaniTextByAWordTypedWithoutMarks) {
+TEST_F(ReaderSearch, UthmaniTextByAWordTypedWithoutMarks) {
     const std::string first = UthmaniVerse("[1.1]"), third = UthmaniVerse("[1.3]");
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(third.empty());
     ReaderFolder folder("vellora-search-uthmani");
     folder.AddTranslation("uthmtext.tx_");
-    BesideTheEnglishAtPageTen(folder, "uthmtext.tx_");
-    ReaderRun run;
-    DrivenProgram& reader = run.program;
-    HWND main = run.Start(folder);
-    ASSERT_NE(main, nullptr);
-    HWND dialog = OpenSearch(main, reader);
+    ASSERT_NE(StartBesideTheEnglishAtPageTen(folder, "uthmtext.tx_"), nullptr);
+    HWND dialog = OpenSearch();
     ASSERT_NE(dialog, nullptr);
 
     // "al-rahman" without marks: the Uthmani lines only (no English line
@@ -224,18 +209,22 @@ TEST(ReaderSearch, UthmaniTextByAWordTypedWithoutMarks) {
     ASSERT_EQ(FoundCount(Find(dialog, rahman, false, true, false)), nearest) << "the history entry is searched again";
     Press(dialog, kNextHit);
     EXPECT_EQ(ControlText(dialog, kStatus), "Case 1 of total " + std::to_string(nearest));
+    // The turn to the hit's spread: the left page copies as 1:1 once it is shown.
     std::string left;
-    for (int i = 0; i < 100 && left.find(first) == std::string::npos; i++, Sleep(100)) {
-        CopyWithCommand(main, 50100);
-        left = Utf8Of(ClipboardUnicodeText());
-    }
+    WaitUntil(
+        [&] {
+            CopyWithCommand(main, 50100);
+            left = Utf8Of(ClipboardUnicodeText());
+            return left.find(first) != std::string::npos;
+        },
+        10000, 100);
     EXPECT_NE(left.find(first + "\r\n"), std::string::npos) << "the first hit's spread shows 1:1";
     EXPECT_NE(left.find(third), std::string::npos) << "and 1:3";
     Press(dialog, IDCANCEL);
-    for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
+    WaitForWindowGone(dialog, 5000);
 
     // Opened again, the history lists the Arabic text as it was typed.
-    dialog = OpenSearch(main, reader);
+    dialog = OpenSearch();
     ASSERT_NE(dialog, nullptr);
     HWND combo = GetDlgItem(dialog, kSearchText);
     std::vector<std::u16string> listed;
@@ -248,10 +237,9 @@ TEST(ReaderSearch, UthmaniTextByAWordTypedWithoutMarks) {
     EXPECT_NE(std::find(listed.begin(), listed.end(), rahman), listed.end());
     EXPECT_NE(std::find(listed.begin(), listed.end(), exactWord), listed.end());
     Press(dialog, IDCANCEL);
-    for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
+    WaitForWindowGone(dialog, 5000);
 
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(&reader, 20000), 0);
+    EXPECT_EQ(Close(), 0);
     // The configuration keeps the entries in UTF-8.
     std::string cfg = folder.Read("vellora.cfg");
     EXPECT_GE(HistoryEntryOf(cfg, Utf8Of(rahman)), 0);

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
@@ -25,23 +25,15 @@ std::string ListText(HWND control, UINT message, int index) {
 enum { kSoundBarShown = 1543, kChapterList = 401, kPlay = 402, kPause = 403, kEndMode = 404, kOption = 405,
        kTurnOff = 406, kTrackbar = 407 };
 
-class SoundBar : public ::testing::Test {
+class SoundBar : public ReaderSession {
 protected:
-    void TearDown() override {
-        HWND main = FindWindowA(kReaderTitle, kReaderTitle);
-        if (main) PostMessageA(main, WM_CLOSE, 0, 0);
-        WaitForExit(&reader, 10000);
-        StopProgram(&reader);
-    }
     HWND Start(ReaderFolder& folder) {
-        folder.SetSettingsInt(kBeginningSound, 0);
+        PrepareQuietStart(folder);
         folder.SetSettingsInt(kSoundBarShown, 1);
-        if (!StartProgram(folder.File("vellora.exe"), folder.Path(), &reader)) return 0;
-        HWND main = WaitForReader(reader);
-        bar = WaitForWindow("Sound", "Vellora - Sound bar", 15000, &reader);
+        if (!ReaderSession::Start(folder)) return 0;
+        bar = WaitForDialog("Vellora - Sound bar", "Sound");
         // The chapter list is filled right after the bar appears.
-        for (int i = 0; bar && i < 100 && SendMessageA(GetDlgItem(bar, kChapterList), CB_GETCOUNT, 0, 0) < 115; i++)
-            Sleep(50);
+        if (bar) WaitUntil([&] { return SendMessageA(GetDlgItem(bar, kChapterList), CB_GETCOUNT, 0, 0) >= 115; }, 5000);
         return main;
     }
     std::string Item(int i) { return ListText(GetDlgItem(bar, kChapterList), CB_GETLBTEXT, i); }
@@ -52,14 +44,12 @@ protected:
     }
     bool Enabled(int id) { return IsWindowEnabled(GetDlgItem(bar, id)) != 0; }
     int TrackbarPosition() { return (int)SendMessageA(GetDlgItem(bar, kTrackbar), TBM_GETPOS, 0, 0); }
-    DrivenProgram reader;
     HWND bar = 0;
 };
 
 TEST_F(SoundBar, ShippedListChaptersAndButtons) {
     ReaderFolder folder("vellora-soundbar");
-    HWND main = Start(folder);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder), nullptr);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(SendMessageA(GetDlgItem(bar, kChapterList), CB_GETCOUNT, 0, 0), 115);
     EXPECT_EQ(Item(0), "THE QUR'AN - SOUNDS");
@@ -81,17 +71,15 @@ TEST_F(SoundBar, ShippedListChaptersAndButtons) {
 
     // The close box hides the bar, and the configuration keeps it hidden.
     PostMessageA(bar, WM_CLOSE, 0, 0);
-    for (int i = 0; i < 50 && IsWindowVisible(bar); i++) Sleep(100);
+    WaitUntil([&] { return !IsWindowVisible(bar); }, 5000);
     EXPECT_FALSE(IsWindowVisible(bar));
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    ASSERT_EQ(WaitForExit(&reader, 20000), 0);
+    ASSERT_EQ(Close(), 0);
     EXPECT_EQ(Int32At(folder.Read("vellora.cfg"), kSoundBarShown), 0);
 }
 
 TEST_F(SoundBar, PlaysTheChapterAndStopsAtItsEndInStopEndMode) {
     ReaderFolder folder("vellora-play");
-    HWND main = Start(folder);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder), nullptr);
     ASSERT_NE(bar, nullptr);
     Choose(1);
     ASSERT_TRUE(Enabled(kPlay)) << "chapter 1 chosen";
@@ -100,11 +88,13 @@ TEST_F(SoundBar, PlaysTheChapterAndStopsAtItsEndInStopEndMode) {
     EXPECT_FALSE(Enabled(kPlay)) << "playing";
     int highest = 0;
     // The capture device runs faster than real time: the file ends soon.
-    for (int i = 0; i < 900 && !Enabled(kPlay); i++) {
-        int position = TrackbarPosition();
-        if (position > highest) highest = position;
-        Sleep(100);
-    }
+    WaitUntil(
+        [&] {
+            int position = TrackbarPosition();
+            if (position > highest) highest = position;
+            return Enabled(kPlay);
+        },
+        90000);
     EXPECT_GT(highest, 16) << "the trackbar moved";
     EXPECT_TRUE(Enabled(kPlay)) << "idle after the chapter's only file in Stop-End mode";
     EXPECT_EQ(TrackbarPosition(), 0);
@@ -113,8 +103,7 @@ TEST_F(SoundBar, PlaysTheChapterAndStopsAtItsEndInStopEndMode) {
 
 TEST_F(SoundBar, TurnOffAndPause) {
     ReaderFolder folder("vellora-pause");
-    HWND main = Start(folder);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder), nullptr);
     ASSERT_NE(bar, nullptr);
     Choose(1);
     SendMessageA(bar, WM_COMMAND, kPlay, 0);
@@ -130,8 +119,7 @@ TEST_F(SoundBar, TurnOffAndPause) {
     EXPECT_TRUE(Enabled(kPlay));
     EXPECT_TRUE(Enabled(kPause));
     EXPECT_EQ(TrackbarPosition(), 0);
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(&reader, 20000), 0);
+    EXPECT_EQ(Close(), 0);
 }
 
 TEST_F(SoundBar, ListDialogAddsRemovesAndSavesByteExactly) {
@@ -141,8 +129,7 @@ TEST_F(SoundBar, ListDialogAddsRemovesAndSavesByteExactly) {
     // An MP3 outside the sound folder, to be moved in.
     std::string outside = folder.File("recite.mp3");
     ASSERT_TRUE(CopyFileA(folder.File("sound\\fatiha.mp3").c_str(), outside.c_str(), FALSE));
-    HWND main = Start(folder);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder), nullptr);
     ASSERT_NE(bar, nullptr);
 
     auto openChapter = [&](HWND dialog, int row) -> HWND {
@@ -153,23 +140,19 @@ TEST_F(SoundBar, ListDialogAddsRemovesAndSavesByteExactly) {
         snprintf(command, sizeof command, "/usr/bin/xdotool mousemove %ld %ld click --repeat 2 --delay 80 1",
                  (long)(r.left + 30), (long)((r.top + r.bottom) / 2));
         RunUnixCommand(command, 10000);
-        return WaitForWindow(nullptr, "MP3 sound list, Sura: 2. AL BAQARAH", 15000, &reader);
+        return WaitForDialog("MP3 sound list, Sura: 2. AL BAQARAH");
     };
 
     PostMessageA(bar, WM_COMMAND, kOption, 0);
-    HWND dialog = WaitForWindow(nullptr, "Vellora - sound files", 15000, &reader);
+    HWND dialog = WaitForDialog("Vellora - sound files");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ControlText(dialog, 110), "default.qsd");
     EXPECT_EQ(ListViewCount(GetDlgItem(dialog, 101)), 114);
     HWND sura = openChapter(dialog, 1);
     ASSERT_NE(sura, nullptr);
     PressButton(sura, IDOK);   // Add
-    HWND open = WaitForWindow("#32770", "The Qur'an sura: 2. AL BAQARAH", 15000, &reader);
-    ASSERT_NE(open, nullptr);
-    Sleep(500);
-    SetControlText(open, 1148, outside);
-    AnswerBox(open, IDOK);
-    for (int i = 0; i < 50 && SendDlgItemMessageA(sura, 150, LB_GETCOUNT, 0, 0) < 1; i++) Sleep(100);
+    ASSERT_TRUE(ChooseFile(reader, "The Qur'an sura: 2. AL BAQARAH", outside));
+    WaitUntil([&] { return SendDlgItemMessageA(sura, 150, LB_GETCOUNT, 0, 0) >= 1; }, 5000);
     EXPECT_EQ(ListText(GetDlgItem(sura, 150), LB_GETTEXT, 0), "1. recite.mp3");
     EXPECT_FALSE(std::filesystem::exists(outside)) << "moved into the sound folder";
     EXPECT_TRUE(std::filesystem::exists(folder.File("sound\\RECITE.MP3")));
@@ -182,13 +165,13 @@ TEST_F(SoundBar, ListDialogAddsRemovesAndSavesByteExactly) {
 
     // Remove it again: the list file is the shipped one byte for byte.
     PostMessageA(bar, WM_COMMAND, kOption, 0);
-    dialog = WaitForWindow(nullptr, "Vellora - sound files", 15000, &reader);
+    dialog = WaitForDialog("Vellora - sound files");
     ASSERT_NE(dialog, nullptr);
     sura = openChapter(dialog, 1);
     ASSERT_NE(sura, nullptr);
     SendDlgItemMessageA(sura, 150, LB_SETCURSEL, 0, 0);
     PressButton(sura, IDCANCEL);   // Remove
-    for (int i = 0; i < 50 && SendDlgItemMessageA(sura, 150, LB_GETCOUNT, 0, 0) > 0; i++) Sleep(100);
+    WaitUntil([&] { return SendDlgItemMessageA(sura, 150, LB_GETCOUNT, 0, 0) == 0; }, 5000);
     EXPECT_EQ(SendDlgItemMessageA(sura, 150, LB_GETCOUNT, 0, 0), 0);
     AnswerBox(sura, 9);
     AnswerBox(dialog, IDOK);

@@ -8,31 +8,12 @@
 #include <algorithm>
 #include <string>
 
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
 
-class ReaderStart : public ::testing::Test {
-protected:
-    void TearDown() override {
-        if (reader.running && WaitForSingleObject(reader.process.hProcess, 0) != WAIT_OBJECT_0) {
-            HWND main = FindWindowA(kReaderTitle, kReaderTitle);
-            if (main) PostMessageA(main, WM_CLOSE, 0, 0);
-            WaitForExit(&reader, 10000);
-        }
-        StopProgram(&reader);
-    }
-    void Start(const ReaderFolder& folder) {
-        ASSERT_TRUE(StartProgram(folder.File("vellora.exe"), folder.Path(), &reader));
-    }
-    // Closes the reader through its window and waits for the end.
-    long Close(HWND main) {
-        PostMessageA(main, WM_CLOSE, 0, 0);
-        return WaitForExit(&reader, 20000);
-    }
-    DrivenProgram reader;
-};
+class ReaderStart : public ReaderSession {};
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return (char)tolower(c); });
@@ -41,9 +22,7 @@ std::string Lower(std::string s) {
 
 TEST_F(ReaderStart, ShippedConfigurationShowsTheSavedSpread) {
     ReaderFolder folder("vellora-shipped");
-    Start(folder);
-    HWND main = WaitForReader(reader);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder), nullptr);
     EXPECT_EQ(WindowText(main), kReaderTitle);
     RECT r;
     GetWindowRect(main, &r);
@@ -52,7 +31,6 @@ TEST_F(ReaderStart, ShippedConfigurationShowsTheSavedSpread) {
     EXPECT_EQ(r.left, -4);
     EXPECT_EQ(r.top, -4);
 
-    Sleep(500);
     std::string shot = UnixOutput("shipped.png");
     ASSERT_TRUE(SaveXScreenshot(shot));
     // Page 4 on the right: the English text of chapter 1; page 5 on the left: its Arabic.
@@ -72,16 +50,14 @@ TEST_F(ReaderStart, ShippedConfigurationShowsTheSavedSpread) {
     EXPECT_TRUE(ScreenShowsText(numberFont, "-- 5 --", RECT{140, 550, 260, 600})) << "left page number";
     EXPECT_FALSE(ScreenShowsText(numberFont, "-- 6 --", RECT{140, 550, 660, 600}));
     DeleteObject(numberFont);
-    EXPECT_EQ(Close(main), 0);
+    EXPECT_EQ(Close(), 0);
 }
 
 TEST_F(ReaderStart, MissingConfigurationUsesBuiltInValuesAndWritesAFullFile) {
     ReaderFolder folder("vellora-nocfg");
     folder.Remove("vellora.cfg");
-    Start(folder);
     std::vector<std::string> messages;
-    HWND main = WaitForReaderAnswering(reader, &messages);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(StartAnswering(folder, &messages), nullptr);
     ASSERT_GE(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("Unable to open a file:\n ", 0), 0u) << messages[0];
     EXPECT_NE(messages[0].find("vellora.cfg"), std::string::npos) << messages[0];
@@ -89,7 +65,7 @@ TEST_F(ReaderStart, MissingConfigurationUsesBuiltInValuesAndWritesAFullFile) {
     // built-in font settings do not choose by themselves.
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1], "This Language need a script font to view it correctly\nFor more informations look at the Help file");
-    EXPECT_EQ(Close(main), 0);
+    EXPECT_EQ(Close(), 0);
     std::string cfg = folder.Read("vellora.cfg");
     ASSERT_EQ(cfg.size(), 2647u);
     EXPECT_STREQ(cfg.c_str() + kSlot1File, "engtext.tx_") << "the missing built-in slot 1 file falls back";
@@ -108,13 +84,11 @@ TEST_F(ReaderStart, MissingConfigurationUsesBuiltInValuesAndWritesAFullFile) {
 
 TEST_F(ReaderStart, ExitSavesThePageRoundedDownToEven) {
     ReaderFolder folder("vellora-odd");
-    folder.SetSettingsInt(kBeginningSound, 0);
+    PrepareQuietStart(folder);
     folder.SetSettingsInt(kCurrentPage, 11);
     folder.SetSettingsInt(kPreviousPage, 9);
-    Start(folder);
-    HWND main = WaitForReader(reader);
-    ASSERT_NE(main, nullptr);
-    EXPECT_EQ(Close(main), 0);
+    ASSERT_NE(Start(folder), nullptr);
+    EXPECT_EQ(Close(), 0);
     std::string cfg = folder.Read("vellora.cfg");
     ASSERT_EQ(cfg.size(), 2647u);
     EXPECT_EQ(Int32At(cfg, kCurrentPage), 10);
@@ -154,13 +128,10 @@ TEST_F(ReaderStart, DamagedConfigurationsStillGiveAWorkingReader) {
         std::string cfg = c.cfg;
         if (cfg.size() > kBeginningSound + 4) memcpy(&cfg[kBeginningSound], "\0\0\0\0", 4);
         folder.Write("vellora.cfg", cfg);
-        Start(folder);
         std::vector<std::string> messages;
-        HWND main = WaitForReaderAnswering(reader, &messages);
-        ASSERT_NE(main, nullptr);
-        EXPECT_EQ(Close(main), 0);
+        ASSERT_NE(StartAnswering(folder, &messages), nullptr);
+        EXPECT_EQ(Close(), 0);
         EXPECT_EQ(folder.Read("vellora.cfg").size(), 2647u);
-        StopProgram(&reader);
     }
 }
 
@@ -195,41 +166,33 @@ TEST_F(ReaderStart, BadPagePicturesGiveTheirMessagesAndTheReaderGoesOn) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         ReaderFolder folder("vellora-picture");
-        folder.SetSettingsInt(kBeginningSound, 0);
+        PrepareQuietStart(folder);
         if (c.bytes.empty())
             folder.Remove("page.bmp");
         else
             folder.Write("page.bmp", c.bytes);
-        Start(folder);
         std::vector<std::string> messages;
-        HWND main = WaitForReaderAnswering(reader, &messages);
-        ASSERT_NE(main, nullptr) << "the reader keeps running";
+        ASSERT_NE(StartAnswering(folder, &messages), nullptr) << "the reader keeps running";
         ASSERT_EQ(messages.size(), c.bytes.empty() ? 2u : 1u);
         EXPECT_EQ(messages[0].rfind(c.message, 0), 0u) << messages[0];
         if (c.bytes.empty()) {
             // The default picture is the missing one: the common message follows.
             EXPECT_EQ(messages[1].rfind("Unable to open a file:\n ", 0), 0u) << messages[1];
         }
-        EXPECT_EQ(Close(main), 0);
-        StopProgram(&reader);
+        EXPECT_EQ(Close(), 0);
     }
 }
 
-class OptionsDialog : public ReaderStart {
+class OptionsDialog : public ReaderSession {
 protected:
-    HWND Open(HWND main) {
-        PostCommand(main, 50003);
-        return WaitForWindow(nullptr, "Vellora - Options", 15000, &reader);
-    }
+    HWND Open() { return OpenDialog(50003, "Vellora - Options"); }
 };
 
 TEST_F(OptionsDialog, DelayBoxRules) {
     ReaderFolder folder("vellora-options");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    Start(folder);
-    HWND main = WaitForReader(reader);
-    ASSERT_NE(main, nullptr);
-    HWND dialog = Open(main);
+    PrepareQuietStart(folder);
+    ASSERT_NE(Start(folder), nullptr);
+    HWND dialog = Open();
     ASSERT_NE(dialog, nullptr);
     char className[32];
     GetClassNameA(dialog, className, sizeof className);
@@ -240,61 +203,51 @@ TEST_F(OptionsDialog, DelayBoxRules) {
     struct { const char* typed; const char* shown; } cases[] = {{"2000", "1000"}, {"abc", "10"}, {"5", "5"}};
     for (auto& c : cases) {
         SetControlText(dialog, 306, c.typed);
-        Sleep(200);
+        WaitForControlText(dialog, 306, c.shown, 2000);
         EXPECT_EQ(ControlText(dialog, 306), c.shown) << c.typed;
     }
     PressButton(dialog, IDOK);
-    for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
-    EXPECT_FALSE(IsWindow(dialog));
-    EXPECT_EQ(Close(main), 0);
+    EXPECT_TRUE(WaitForWindowGone(dialog, 5000));
+    EXPECT_EQ(Close(), 0);
     EXPECT_EQ(Int32At(folder.Read("vellora.cfg"), kAnimationDelay), 10) << "\"5\" gives a delay of 10";
 }
 
 TEST_F(OptionsDialog, CancelRestoresTheSpeedAndUncheckingAnimationsSticks) {
     ReaderFolder folder("vellora-options-cancel");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    Start(folder);
-    HWND main = WaitForReader(reader);
-    ASSERT_NE(main, nullptr);
-    HWND dialog = Open(main);
+    PrepareQuietStart(folder);
+    ASSERT_NE(Start(folder), nullptr);
+    HWND dialog = Open();
     ASSERT_NE(dialog, nullptr);
     SendMessageA(GetDlgItem(dialog, 501), BM_CLICK, 0, 0);   // "Fast animation"
     SendMessageA(GetDlgItem(dialog, 304), BM_CLICK, 0, 0);   // animations off
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 306))) << "the delay box is disabled at once";
-    PressButton(dialog, IDCANCEL);
-    for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
+    AnswerBox(dialog, IDCANCEL);
 
-    dialog = Open(main);
+    dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(IsDlgButtonChecked(dialog, 502), BST_CHECKED) << "Cancel restored the default speed";
     EXPECT_EQ(IsDlgButtonChecked(dialog, 304), BST_UNCHECKED) << "the animation switch was stored at once";
-    PressButton(dialog, IDCANCEL);
-    for (int i = 0; i < 50 && IsWindow(dialog); i++) Sleep(100);
-    EXPECT_EQ(Close(main), 0);
+    AnswerBox(dialog, IDCANCEL);
+    EXPECT_EQ(Close(), 0);
     EXPECT_EQ(Int32At(folder.Read("vellora.cfg"), kPageAnimation), 0);
 }
 
 TEST_F(ReaderStart, NamesOfGodAndAboutDialogs) {
     ReaderFolder folder("vellora-dialogs");
-    folder.SetSettingsInt(kBeginningSound, 0);
-    Start(folder);
-    HWND main = WaitForReader(reader);
-    ASSERT_NE(main, nullptr);
-    PostCommand(main, 50202);
-    HWND names = WaitForWindow(nullptr, "The names of Allah Subhanahu Wa Ta'ala", 15000, &reader);
+    PrepareQuietStart(folder);
+    ASSERT_NE(Start(folder), nullptr);
+    HWND names = OpenDialog(50202, "The names of Allah Subhanahu Wa Ta'ala");
     ASSERT_NE(names, nullptr);
     std::string text = ControlText(names, 421);
     EXPECT_NE(text.find("1. Ar-Rahman"), std::string::npos);
     EXPECT_NE(text.find("103. "), std::string::npos);
-    PressButton(names, IDOK);
-    PostCommand(main, 50700);
-    HWND about = WaitForWindow(nullptr, "Vellora - About", 15000, &reader);
+    AnswerBox(names, IDOK);
+    HWND about = OpenDialog(50700, "Vellora - About");
     ASSERT_NE(about, nullptr);
     HWND list = GetDlgItem(about, 429);
     EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 9);
-    PressButton(about, IDOK);
-    Sleep(300);
-    EXPECT_EQ(Close(main), 0);
+    AnswerBox(about, IDOK);
+    EXPECT_EQ(Close(), 0);
 }
 
 }  // namespace

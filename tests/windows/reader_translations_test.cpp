@@ -10,43 +10,25 @@
 #include <string>
 #include <vector>
 
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
 
 const char kDialogTitle[] = "Vellora - The Holy Qur'an translations";
-const int kFileNameBox = 1148;   // the open dialog's file name field
 
-class Translations : public ::testing::Test {
+class Translations : public ReaderSession {
 protected:
-    void TearDown() override {
-        HWND main = FindWindowA(kReaderTitle, kReaderTitle);
-        if (main) PostMessageA(main, WM_CLOSE, 0, 0);
-        WaitForExit(&reader, 10000);
-        StopProgram(&reader);
-    }
     HWND Start(ReaderFolder& folder, int page) {
-        folder.SetSettingsInt(kBeginningSound, 0);
-        folder.SetSettingsInt(kCurrentPage, page);
-        folder.SetSettingsInt(kPreviousPage, page);
-        if (!StartProgram(folder.File("vellora.exe"), folder.Path(), &reader)) return 0;
-        return WaitForReader(reader);
+        PrepareQuietStart(folder, page);
+        return ReaderSession::Start(folder);
     }
-    HWND OpenDialog(HWND main) {
-        PostCommand(main, 50004);
-        return WaitForWindow(nullptr, kDialogTitle, 15000, &reader);
-    }
+    HWND OpenTranslations() { return OpenDialog(50004, kDialogTitle); }
     // Presses a slot's "Select" button and chooses name in the open dialog.
     void Pick(HWND dialog, int button, const std::string& name) {
         PressButton(dialog, button);
-        HWND open = WaitForWindow("#32770", "Open", 15000, &reader);
-        ASSERT_NE(open, nullptr);
-        Sleep(500);
-        SetControlText(open, kFileNameBox, name);
-        AnswerBox(open, IDOK);
+        ASSERT_TRUE(ChooseFile(reader, "Open", name));
     }
-    DrivenProgram reader;
 };
 
 std::string FirstLabel(const std::string& text) {
@@ -58,9 +40,8 @@ std::string FirstLabel(const std::string& text) {
 
 TEST_F(Translations, TheSameFileTwiceIsRefusedInAnyLetterCase) {
     ReaderFolder folder("vellora-twice");
-    HWND main = Start(folder, 4);
-    ASSERT_NE(main, nullptr);
-    HWND dialog = OpenDialog(main);
+    ASSERT_NE(Start(folder, 4), nullptr);
+    HWND dialog = OpenTranslations();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ControlText(dialog, 102), "engtext.tx_");
     EXPECT_EQ(ControlText(dialog, 103), "ENGLISH");
@@ -68,7 +49,7 @@ TEST_F(Translations, TheSameFileTwiceIsRefusedInAnyLetterCase) {
     EXPECT_EQ(ControlText(dialog, 203), "ARABIC");
     EXPECT_EQ(IsDlgButtonChecked(dialog, 200), BST_CHECKED);
     Pick(dialog, 201, "ENGTEXT.TX_");
-    HWND box = WaitForWindow("#32770", kReaderTitle, 15000, &reader);
+    HWND box = WaitForBox(kReaderTitle, 15000);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), "You can not add the same translation, twice.");
     AnswerBox(box);
@@ -78,49 +59,42 @@ TEST_F(Translations, TheSameFileTwiceIsRefusedInAnyLetterCase) {
 
 TEST_F(Translations, OkReloadsAtTheSameReadingPlace) {
     ReaderFolder folder("vellora-reload");
-    HWND main = Start(folder, 30);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder, 30), nullptr);
     std::string before = UnixOutput("before-reload.png");
     ASSERT_TRUE(SaveXScreenshot(before));
     std::string label = FirstLabel(ReadTextInPicture(before, 410, 90, 380, 440));
     ASSERT_FALSE(label.empty());
 
-    HWND dialog = OpenDialog(main);
+    HWND dialog = OpenTranslations();
     ASSERT_NE(dialog, nullptr);
     SendMessageA(GetDlgItem(dialog, 100), BM_CLICK, 0, 0);   // single translation mode
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 201)));
-    AnswerBox(dialog, IDOK);
-    Sleep(3000);
+    ASSERT_TRUE(AnswerAndRepaint(dialog, IDOK));
     std::string after = UnixOutput("after-reload.png");
     ASSERT_TRUE(SaveXScreenshot(after));
     std::string shown = ReadTextInPicture(after, 10, 60, 780, 480);
     EXPECT_NE(shown.find(label), std::string::npos) << label << " in: " << shown;
+    ASSERT_EQ(Close(), 0);
     std::string cfg = folder.Read("vellora.cfg");
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    ASSERT_EQ(WaitForExit(&reader, 20000), 0);
-    cfg = folder.Read("vellora.cfg");
     EXPECT_EQ(Int32At(cfg, kDoubleMode), 0);
     EXPECT_NE(Int32At(cfg, kCurrentPage), 30) << "single mode puts the verse on another page";
 }
 
 TEST_F(Translations, CancelKeepsAPickedFileWithoutReloading) {
     ReaderFolder folder("vellora-cancel");
-    HWND main = Start(folder, 4);
-    ASSERT_NE(main, nullptr);
-    HWND dialog = OpenDialog(main);
+    ASSERT_NE(Start(folder, 4), nullptr);
+    HWND dialog = OpenTranslations();
     ASSERT_NE(dialog, nullptr);
     Pick(dialog, 101, "fratext.tx_");
-    for (int i = 0; i < 50 && ControlText(dialog, 102) != "fratext.tx_"; i++) Sleep(100);
+    WaitForControlText(dialog, 102, "fratext.tx_", 5000);
     EXPECT_EQ(ControlText(dialog, 102), "fratext.tx_");
     EXPECT_EQ(ControlText(dialog, 103), "FRENCH");
-    AnswerBox(dialog, IDCANCEL);
-    Sleep(500);
+    ASSERT_TRUE(AnswerAndRepaint(dialog, IDCANCEL));
     std::string shot = UnixOutput("after-cancel.png");
     ASSERT_TRUE(SaveXScreenshot(shot));
     std::string right = ReadTextInPicture(shot, 410, 90, 380, 440);
     EXPECT_NE(right.find("Merciful"), std::string::npos) << "still the English book: " << right;
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    ASSERT_EQ(WaitForExit(&reader, 20000), 0);
+    ASSERT_EQ(Close(), 0);
     std::string cfg = folder.Read("vellora.cfg");
     EXPECT_STREQ(cfg.c_str() + kSlot1File, "fratext.tx_");
 }
@@ -144,18 +118,17 @@ HWND DescendantOfClass(HWND parent, const char* className) {
 
 TEST_F(Translations, TheOpenDialogListsEveryTranslation) {
     ReaderFolder folder("vellora-listed");
-    HWND main = Start(folder, 4);
-    ASSERT_NE(main, nullptr);
-    HWND dialog = OpenDialog(main);
+    ASSERT_NE(Start(folder, 4), nullptr);
+    HWND dialog = OpenTranslations();
     ASSERT_NE(dialog, nullptr);
     PressButton(dialog, 101);
-    HWND open = WaitForWindow("#32770", "Open", 15000, &reader);
+    HWND open = WaitForDialog("Open", "#32770");
     ASSERT_NE(open, nullptr);
     HWND list = 0;
-    for (int i = 0; i < 50 && !(list = DescendantOfClass(open, "SysListView32")); i++) Sleep(100);
+    WaitUntil([&] { return (list = DescendantOfClass(open, "SysListView32")) != 0; }, 5000);
     ASSERT_NE(list, nullptr);
     std::vector<std::string> names;
-    for (int i = 0; i < 50 && ListViewCount(list) < 9; i++) Sleep(100);
+    WaitUntil([&] { return ListViewCount(list) >= 9; }, 5000);
     for (int i = 0; i < ListViewCount(list); i++) {
         std::string name = ListViewItemText(list, i);
         std::transform(name.begin(), name.end(), name.begin(), ::tolower);
@@ -180,16 +153,14 @@ const char kArabicAllah[] = "\xD8\xA7\xD9\x84\xD9\x84\xD9\x87";
 
 TEST_F(Translations, RussianBesideTheArabicEachInItsOwnScript) {
     ReaderFolder folder("vellora-russian");
-    HWND main = Start(folder, 4);
-    ASSERT_NE(main, nullptr);
-    HWND dialog = OpenDialog(main);
+    ASSERT_NE(Start(folder, 4), nullptr);
+    HWND dialog = OpenTranslations();
     ASSERT_NE(dialog, nullptr);
     Pick(dialog, 101, "rustext.tx_");
-    for (int i = 0; i < 50 && ControlText(dialog, 103) != "RUSSIAN"; i++) Sleep(100);
+    WaitForControlText(dialog, 103, "RUSSIAN", 5000);
     ASSERT_EQ(ControlText(dialog, 103), "RUSSIAN");
     EXPECT_EQ(ControlText(dialog, 203), "ARABIC");
-    AnswerBox(dialog, IDOK);
-    Sleep(3000);
+    ASSERT_TRUE(AnswerAndRepaint(dialog, IDOK));
     std::string shot = UnixOutput("russian-arabic.png");
     ASSERT_TRUE(SaveXScreenshot(shot));
     // Page 4 on the right: chapter 1 in Russian, "Во имя Аллаха, Милостивого, Милосердного".
@@ -225,9 +196,7 @@ TEST_P(BesideTheArabic, KeepsItsOwnLetters) {
     ReaderFolder folder(std::string("vellora-") + c.name);
     folder.SetSettingsText(kSlot1File, c.file);
     folder.SetSettingsText(kSlot1Language, c.language);
-    HWND main = Start(folder, 4);
-    ASSERT_NE(main, nullptr);
-    Sleep(500);
+    ASSERT_NE(Start(folder, 4), nullptr);
     std::string shot = UnixOutput(std::string(c.name) + "-arabic.png");
     ASSERT_TRUE(SaveXScreenshot(shot));
     std::string right = ReadTextInPicture(shot, 410, 150, 380, 400, c.ocrLanguage);

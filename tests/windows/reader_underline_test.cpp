@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "book_on_screen.h"
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
@@ -21,15 +21,17 @@ namespace {
 enum { kUnderlineCursor = 50410, kOpenUnderlines = 50000, kSaveUnderlines = 50001, kSaveUnderlinesAs = 50002,
        kUnderlineList = 50402 };
 
-void ClickScreen(HWND main, int x, int y) {
-    POINT at = {x, y};
-    ScreenToClient(main, &at);
-    ClickAt(main, at.x, at.y);
-    Sleep(400);
-}
-
 int BlueIn(RECT area, TextBand band) { return CountInBand(area, band, IsBlue); }
 int InkIn(RECT area, TextBand band) { return CountInBand(area, band, IsInk); }
+
+// A click on a line of a page in the underline cursor mode, and the line
+// shown marked or plain after it.
+void ClickLine(HWND main, RECT area, TextBand band, int x, bool marked) {
+    POINT at = {area.left + x, band.Middle()};
+    ScreenToClient(main, &at);
+    ClickAt(main, at.x, at.y);
+    WaitUntil([&] { return marked ? BlueIn(area, band) > 30 : BlueIn(area, band) == 0; }, 5000);
+}
 
 // The marks of an underline file: the number of lines marked 255.
 int MarkedLines(const std::string& file) {
@@ -38,12 +40,9 @@ int MarkedLines(const std::string& file) {
 }
 
 std::string ReadWhenWritten(const ReaderFolder& folder, const std::string& name, int timeoutMs = 10000) {
-    for (int waited = 0; waited < timeoutMs; waited += 100) {
-        std::string bytes = folder.Read(name);
-        if (!bytes.empty()) return bytes;
-        Sleep(100);
-    }
-    return "";
+    std::string bytes;
+    WaitUntil([&] { return !(bytes = folder.Read(name)).empty(); }, timeoutMs, 100);
+    return bytes;
 }
 
 // The lines clicked: the fifth text band of the right page and the seventh
@@ -55,12 +54,12 @@ struct ClickedLines {
     TextBand L() const { return leftBands[6]; }
 };
 
-TEST(ReaderUnderlines, MarkSaveReopenListAndJump) {
+class ReaderUnderlines : public ReaderSession {};
+
+TEST_F(ReaderUnderlines, MarkSaveReopenListAndJump) {
     ReaderFolder folder("vellora-underlines");
-    folder.SetSettingsInt(kBeginningSound, 0);
+    PrepareQuietStart(folder, 10);
     folder.SetSettingsInt(kPageAnimation, 0);
-    folder.SetSettingsInt(kCurrentPage, 10);
-    folder.SetSettingsInt(kPreviousPage, 10);
     // The Windows-1256 Arabic on the left: its lines are rows of ink apart,
     // which the bands below count (the exact text's marks split its lines
     // into several rows of ink).
@@ -71,10 +70,7 @@ TEST(ReaderUnderlines, MarkSaveReopenListAndJump) {
     // First run: mark two lines, save them under a name, quick-save a third,
     // then the question at exit.
     {
-        ReaderRun run;
-        DrivenProgram& reader = run.program;
-        HWND main = run.Start(folder);
-        ASSERT_NE(main, nullptr);
+        ASSERT_NE(Start(folder), nullptr);
         lines.right = PageTextArea(main, true);
         lines.left = PageTextArea(main, false);
         lines.rightBands = TextBands(lines.right);
@@ -84,14 +80,13 @@ TEST(ReaderUnderlines, MarkSaveReopenListAndJump) {
         for (auto& b : lines.rightBands) ASSERT_EQ(BlueIn(lines.right, b), 0) << "nothing underlined at start";
 
         // Without the cursor mode a click turns the page: keep clear of that.
-        PostCommand(main, kUnderlineCursor);
-        Sleep(300);
+        ASSERT_TRUE(SendCommand(main, kUnderlineCursor));
         HWND toolbar = FindWindowExA(main, 0, TOOLBARCLASSNAMEA, 0);
         ASSERT_NE(toolbar, nullptr);
         EXPECT_NE(SendMessageA(toolbar, TB_ISBUTTONCHECKED, kUnderlineCursor, 0), 0) << "the toolbar shows the mode";
 
-        ClickScreen(main, lines.right.left + 120, lines.R().Middle());
-        ClickScreen(main, lines.left.left + 120, lines.L().Middle());
+        ClickLine(main, lines.right, lines.R(), 120, true);
+        ClickLine(main, lines.left, lines.L(), 120, true);
         SaveXScreenshot(UnixOutput("underlines-marked.png"));
         EXPECT_GT(BlueIn(lines.right, lines.R()), 30) << "the clicked line shows in the underline colour";
         EXPECT_LT(InkIn(lines.right, lines.R()), 5);
@@ -102,9 +97,9 @@ TEST(ReaderUnderlines, MarkSaveReopenListAndJump) {
         }
 
         // Clicking a line twice leaves it plain.
-        ClickScreen(main, lines.right.left + 200, lines.rightBands[8].Middle());
+        ClickLine(main, lines.right, lines.rightBands[8], 200, true);
         EXPECT_GT(BlueIn(lines.right, lines.rightBands[8]), 30);
-        ClickScreen(main, lines.right.left + 200, lines.rightBands[8].Middle());
+        ClickLine(main, lines.right, lines.rightBands[8], 200, false);
         EXPECT_EQ(BlueIn(lines.right, lines.rightBands[8]), 0);
         EXPECT_GT(InkIn(lines.right, lines.rightBands[8]), 30);
 
@@ -117,31 +112,30 @@ TEST(ReaderUnderlines, MarkSaveReopenListAndJump) {
         EXPECT_EQ(Int32At(saved, (int)saved.size() - 640), 5) << "the left page's position table starts with 5";
 
         // The quick save writes to the same file, without a dialog, and says so.
-        ClickScreen(main, lines.right.left + 200, lines.rightBands[8].Middle());
+        ClickLine(main, lines.right, lines.rightBands[8], 200, true);
         PostCommand(main, kSaveUnderlines);
-        HWND box = WaitForMessageBox(reader);
+        HWND box = WaitForBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(MessageBoxText(box), "Underlines was correctly saved in a File:\n " + marksPath);
         AnswerBox(box);
         EXPECT_EQ(MarkedLines(folder.Read("marks.sav")), 3);
 
         // A change after the save: closing asks; Cancel keeps the reader and its configuration.
-        ClickScreen(main, lines.right.left + 200, lines.rightBands[8].Middle());
+        ClickLine(main, lines.right, lines.rightBands[8], 200, false);
         std::string configuration = folder.Read("vellora.cfg");
         PostMessageA(main, WM_CLOSE, 0, 0);
-        box = WaitForMessageBox(reader, "Question");
+        box = WaitForBox("Question");
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(MessageBoxText(box), "Do you want to save underlined Vellora(Holy Qur'an) text?");
         AnswerBox(box, IDCANCEL);
+        // An end that must not come: watched for a while.
         EXPECT_EQ(WaitForExit(&reader, 1500), -1) << "Cancel keeps the reader running";
         EXPECT_EQ(folder.Read("vellora.cfg"), configuration) << "and writes no configuration";
         EXPECT_TRUE(IsWindowVisible(main));
 
-        PostMessageA(main, WM_CLOSE, 0, 0);
-        box = WaitForMessageBox(reader, "Question");
-        ASSERT_NE(box, nullptr);
-        AnswerBox(box, IDNO);
-        EXPECT_EQ(WaitForExit(&reader, 20000), 0);
+        std::vector<std::string> asked;
+        EXPECT_EQ(Close(&asked), 0);
+        EXPECT_EQ(asked, std::vector<std::string>{"Do you want to save underlined Vellora(Holy Qur'an) text?"});
         EXPECT_EQ(MarkedLines(folder.Read("marks.sav")), 3) << "No leaves the file as it was";
     }
 
@@ -149,13 +143,10 @@ TEST(ReaderUnderlines, MarkSaveReopenListAndJump) {
     // pages, jump to them; files for another layout are refused.
     folder.SetSettingsInt(kCurrentPage, 40);
     folder.SetSettingsInt(kPreviousPage, 40);
-    ReaderRun run;
-    DrivenProgram& reader = run.program;
-    HWND main = run.Start(folder);
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(Start(folder), nullptr);
     PostCommand(main, kOpenUnderlines);
     ASSERT_TRUE(ChooseFile(reader, "Open", marksPath));
-    Sleep(500);
+    ASSERT_TRUE(WaitForPainted(main, 30000));
     for (auto& b : TextBands(lines.right)) EXPECT_EQ(BlueIn(lines.right, b), 0) << "page 40 has no marks";
 
     PostCommand(main, kUnderlineList);
@@ -169,7 +160,7 @@ TEST(ReaderUnderlines, MarkSaveReopenListAndJump) {
     EXPECT_NE(second.find("  --->  Page = 11"), std::string::npos) << second;
     ASSERT_TRUE(ListViewSelect(list, 1));
     AnswerBox(dialog, IDOK);
-    Sleep(1500);
+    WaitForBookAtRest(main, [&] { return BlueIn(lines.right, lines.R()) > 30; });
     EXPECT_GT(BlueIn(lines.right, lines.R()), 30) << "the jump shows spread 10 with its marks where they were";
     EXPECT_GT(BlueIn(lines.left, lines.L()), 30);
     EXPECT_GT(BlueIn(lines.right, lines.rightBands[8]), 30);
@@ -187,18 +178,17 @@ TEST(ReaderUnderlines, MarkSaveReopenListAndJump) {
         folder.Write("other.sav", c.bytes);
         PostCommand(main, kOpenUnderlines);
         ASSERT_TRUE(ChooseFile(reader, "Open", folder.File("other.sav"))) << c.what;
-        HWND box = WaitForMessageBox(reader);
+        HWND box = WaitForBox();
         ASSERT_NE(box, nullptr) << c.what;
         EXPECT_EQ(MessageBoxText(box), "Error reading from a file:\n " + folder.File("other.sav")) << c.what;
         AnswerBox(box);
-        Sleep(300);
+        ASSERT_TRUE(WaitForPainted(main, 30000)) << c.what;
         EXPECT_GT(BlueIn(lines.right, lines.R()), 30) << c.what << ": the marks stay";
         EXPECT_EQ(BlueIn(lines.right, lines.rightBands[3]), 0) << c.what;
     }
 
     // Nothing changed since the file was opened: closing asks nothing.
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(&reader, 20000), 0);
+    EXPECT_EQ(Close(), 0);
 }
 
 }  // namespace

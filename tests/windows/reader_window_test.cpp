@@ -6,19 +6,20 @@
 
 #include <string>
 
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "window_driver.h"
 
 namespace {
 
-TEST(ReaderWindow, MissingTranslationGivesTheMessageAndExits) {
+class ReaderWindow : public ReaderSession {};
+
+TEST_F(ReaderWindow, MissingTranslationGivesTheMessageAndExits) {
     ReaderFolder folder("vellora-noqtext");
     for (auto& entry : std::filesystem::directory_iterator(folder.File("qtext")))
         if (entry.path().extension() == ".tx_") folder.Remove(std::string("qtext\\") + entry.path().filename().string());
-    folder.SetSettingsInt(kBeginningSound, 0);
-    DrivenProgram reader;
+    PrepareQuietStart(folder);
     ASSERT_TRUE(StartProgram(folder.File("vellora.exe"), folder.Path(), &reader));
-    HWND box = WaitForWindow("#32770", kReaderTitle, 30000, &reader);
+    HWND box = WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box),
               "Error while opening or reading from Vellora file.\nIf you were replaced/changed *._tx file from the "
@@ -26,7 +27,6 @@ TEST(ReaderWindow, MissingTranslationGivesTheMessageAndExits) {
     PressButton(box, IDOK);
     EXPECT_GE(WaitForExit(&reader, 15000), 0) << "the reader ends after the message";
     EXPECT_EQ(FindWindowA(kReaderTitle, kReaderTitle), nullptr);
-    StopProgram(&reader);
 }
 
 int CALLBACK NoteFontFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
@@ -36,7 +36,7 @@ int CALLBACK NoteFontFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM fo
 
 // Wine draws the caption buttons with the Marlett symbol font: without it the
 // title bar shows the letters "0 1 r" instead of its buttons.
-TEST(ReaderWindow, CaptionButtonFontIsThere) {
+TEST_F(ReaderWindow, CaptionButtonFontIsThere) {
     HDC screen = GetDC(0);
     LOGFONTA wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;

@@ -19,7 +19,7 @@
 #include "reading_position.h"
 #include "book_text.h"
 #include "gdi_book_surface.h"
-#include "reader_folder.h"
+#include "reader_session.h"
 #include "text_file.h"
 #include "text_shaper.h"
 #include "ink_match.h"
@@ -173,7 +173,7 @@ struct Translation {
     const char* shot;   // the screenshot's name in the test output
 };
 
-class ReaderShapedText : public ::testing::TestWithParam<Translation> {};
+class ReaderShapedText : public ReaderSession, public ::testing::WithParamInterface<Translation> {};
 
 // 2:255 beside English and beside Russian (another code page on the right).
 TEST_P(ReaderShapedText, TheDrawnInkOf2255IsTheReferenceRenderingMarkForMark) {
@@ -225,24 +225,18 @@ TEST_P(ReaderShapedText, TheDrawnInkOf2255IsTheReferenceRenderingMarkForMark) {
     ASSERT_GT(reference.width, 0);
 
     // The reader opened on that spread.
-    folder.SetSettingsInt(kBeginningSound, 0);
-    folder.SetSettingsInt(kCurrentPage, page);
-    folder.SetSettingsInt(kPreviousPage, page);
-    DrivenProgram reader;
-    ASSERT_TRUE(StartProgram(folder.File("vellora.exe"), folder.Path(), &reader));
-    HWND main = WaitForReader(reader);
-    ASSERT_TRUE(main);
+    PrepareQuietStart(folder, page);
+    ASSERT_TRUE(Start(folder));
     std::vector<unsigned> pixels;
-    for (int waited = 0; waited < 20000; waited += 250) {   // until the page stands still
-        Sleep(250);
-        std::vector<unsigned> now = ScreenArea(kLeftPage);
-        if (!now.empty() && now == pixels && CountDrawnPixels(kLeftPage) > 0) break;
-        pixels = now;
-    }
+    WaitUntil(   // until the page stands still, drawn
+        [&] {
+            pixels = StillScreenArea(kLeftPage, 20000);
+            return !pixels.empty() && CountDrawnPixels(kLeftPage) > 0;
+        },
+        20000);
     SaveXScreenshot(Unix(beside.shot));
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    WaitForExit(&reader, 20000);
-    StopProgram(&reader);
+    End();
+    ASSERT_FALSE(pixels.empty()) << "the page never stood still";
     InkPicture screen = ScreenInk(pixels, kLeftPage, kCoreInk), faintScreen = ScreenInk(pixels, kLeftPage, kFaintInk);
     ASSERT_EQ((int)screen.ink.size(), screen.width * screen.height);
 
