@@ -18,11 +18,11 @@
 #include "book_on_screen.h"
 #include "reader_session.h"
 #include "window_driver.h"
+#include "command_ids.h"
 
 namespace {
 
-enum { kCopyLeft = 50100, kCopyRight = 50101, kCopySpread = 50102, kCopyChapter = 50103, kCopyUnderlined = 50104,
-       kSaveAsText = 50105, kUnderlineCursor = 50410, kChapters = 50401 };
+enum { kCommandJumpToChapter = kCommandJumpToChapter };
 const size_t kDoubleModeOffset = 1539;
 
 std::string Copy(HWND main, int command) { return CopyWithCommand(main, command); }
@@ -143,7 +143,7 @@ TEST_F(ReaderCopy, PagesSpreadChapterAndUnderlinedLines) {
     PrepareCopyFolder(folder, false);
     ASSERT_NE(Start(folder), nullptr);
 
-    std::string right = Copy(main, kCopyRight), left = Copy(main, kCopyLeft), spread = Copy(main, kCopySpread);
+    std::string right = Copy(main, kCommandCopyRightPage), left = Copy(main, kCommandCopyLeftPage), spread = Copy(main, kCommandCopySpread);
     ASSERT_FALSE(right.empty());
     ASSERT_FALSE(left.empty());
     EXPECT_GE(CheckVerses(right, english, false, "right page"), 3);
@@ -160,21 +160,21 @@ TEST_F(ReaderCopy, PagesSpreadChapterAndUnderlinedLines) {
     }
 
     // The chapter of spread 10 is chapter 2, all of its 286 verses.
-    std::string chapter = Copy(main, kCopyChapter);
+    std::string chapter = Copy(main, kCommandCopyChapter);
     EXPECT_EQ(CheckVerses(chapter, english, false, "chapter 2"), 286);
     EXPECT_EQ(chapter.find("[2.1] "), Lines(chapter)[0].size() + Lines(chapter)[1].size() + 4)
         << "title and subtitle first, each on a line of its own";
 
     // No line underlined: nothing to copy.
     EmptyTheClipboard();
-    PostCommand(main, kCopyUnderlined);
+    PostCommand(main, kCommandCopyUnderlined);
     HWND box = WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), "Nothing to copy on the clipboard");
     AnswerBox(box);
 
     // One underlined line: exactly that display line.
-    PostCommand(main, kUnderlineCursor);
+    PostCommand(main, kCommandUnderlineCursor);
     RECT area = PageTextArea(main, true);
     std::vector<TextBand> bands = TextBands(area);
     ASSERT_GE(bands.size(), 6u);
@@ -183,20 +183,20 @@ TEST_F(ReaderCopy, PagesSpreadChapterAndUnderlinedLines) {
     ClickAt(main, at.x, at.y);
     // The copy is sent, so it would come before a click still queued.
     WaitUntil([&] { return CountInBand(area, bands[4], IsBlue) > 30; }, 5000);
-    std::string underlined = Copy(main, kCopyUnderlined);
+    std::string underlined = Copy(main, kCommandCopyUnderlined);
     EXPECT_FALSE(underlined.empty());
     EXPECT_EQ(underlined.find("\r\n"), std::string::npos) << "one display line";
     EXPECT_NE(right.find(underlined), std::string::npos) << underlined;
-    PostCommand(main, kUnderlineCursor);
+    PostCommand(main, kCommandUnderlineCursor);
 
     // Chapter 114 on the last spread.
-    HWND dialog = OpenDialog(kChapters, "Vellora - Qur'an Chapters ( Surahs )");
+    HWND dialog = OpenDialog(kCommandJumpToChapter, "Vellora - Qur'an Chapters ( Surahs )");
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(ListViewSelect(GetDlgItem(dialog, 101), 113));
     // The jump sets the reading place before its dialog goes; the turn
     // itself does not matter to the copy.
     AnswerBox(dialog, IDOK);
-    std::string last = Copy(main, kCopyChapter);
+    std::string last = Copy(main, kCommandCopyChapter);
     EXPECT_EQ(CheckVerses(last, english, false, "chapter 114"), 6);
     EXPECT_EQ(last.find("[113."), std::string::npos);
 
@@ -218,10 +218,10 @@ TEST_F(ReaderCopy, ArabicVersesCopyInReadingOrder) {
         folder.SetSettingsText(doubleMode ? kSlot2Language : kSlot1Language, "ARABIC");
         ASSERT_NE(Start(folder), nullptr);
         // Double mode shows the Arabic text on the left page, single mode on both.
-        std::string page = CopyUnicode(main, doubleMode ? kCopyLeft : kCopyRight);
+        std::string page = CopyUnicode(main, doubleMode ? kCommandCopyLeftPage : kCommandCopyRightPage);
         EXPECT_GE(CheckVerses(page, arabic, true, doubleMode ? "double mode" : "single mode"), 2) << page.substr(0, 300);
         if (doubleMode) {
-            std::string spread = CopyUnicode(main, kCopySpread);
+            std::string spread = CopyUnicode(main, kCommandCopySpread);
             EXPECT_NE(spread.find("\r\n" + page), std::string::npos) << "the Arabic page starts a line of its own";
         }
         EXPECT_EQ(Close(), 0);
@@ -247,13 +247,13 @@ TEST_F(ReaderCopy, UthmaniVersesCopyExactly) {
         ASSERT_NE(Start(folder), nullptr);
         ASSERT_TRUE(WaitForBookShown(main));
         if (!doubleMode) {
-            std::string chapter = CopyUnicode(main, kCopyChapter);
+            std::string chapter = CopyUnicode(main, kCommandCopyChapter);
             EXPECT_EQ(CheckVerses(chapter, exact, true, "chapter 2"), 286);
             EXPECT_NE(chapter.find("\r\n" + throne + "\r\n"), std::string::npos) << "2:255 whole on a line of its own";
         } else {
-            std::string page = CopyUnicode(main, kCopyLeft);
+            std::string page = CopyUnicode(main, kCommandCopyLeftPage);
             EXPECT_GE(CheckVerses(page, exact, true, "double mode"), 2) << page.substr(0, 300);
-            std::string spread = CopyUnicode(main, kCopySpread);
+            std::string spread = CopyUnicode(main, kCommandCopySpread);
             EXPECT_NE(spread.find("\r\n" + page), std::string::npos) << "the Uthmani page starts a line of its own";
         }
         EXPECT_EQ(Close(), 0);
@@ -273,7 +273,7 @@ TEST_F(ReaderCopy, TranslationSavedAsText) {
     PrepareCopyFolder(folder, false);
     ASSERT_NE(Start(folder), nullptr);
     auto exportFile = [&](const std::string& path) {
-        PostCommand(main, kSaveAsText);
+        PostCommand(main, kCommandCopyQuranToFile);
         return ChooseFile(reader, "Select The Qur'an compressed file to save as text file", path);
     };
 

@@ -6,6 +6,7 @@
 
 #include "reader_session.h"
 #include "window_driver.h"
+#include "command_ids.h"
 
 namespace {
 
@@ -50,13 +51,13 @@ TEST_F(LargerDisplay, AsksBeforeChangingTheResolution) {
     EXPECT_EQ(r.right - r.left, 808);
     EXPECT_EQ(r.bottom - r.top, 608);
 
-    ASSERT_TRUE(SendCommand(main, 50601));   // full screen
+    ASSERT_TRUE(SendCommand(main, kCommandFullScreen));   // full screen
     r = WindowRect(main);
     EXPECT_EQ(r.left, 0);
     EXPECT_EQ(r.top, -17);
     EXPECT_EQ(r.right - r.left, 1024);
     EXPECT_EQ(r.bottom - r.top, 768 + 17);
-    ASSERT_TRUE(SendCommand(main, 50602));   // back to normal
+    ASSERT_TRUE(SendCommand(main, kCommandToggleView));   // back to normal
     r = WindowRect(main);
     EXPECT_EQ(r.left, (1024 - 800) / 2 - 4);
     EXPECT_EQ(r.right - r.left, 808);
@@ -75,13 +76,13 @@ TEST_F(LargerDisplay, ChangesWithoutAskingWhenTheSwitchIsOff) {
     EXPECT_EQ(r.left, -4);
     EXPECT_EQ(r.top, -4);
 
-    ASSERT_TRUE(SendCommand(main, 50601));
+    ASSERT_TRUE(SendCommand(main, kCommandFullScreen));
     r = WindowRect(main);
     EXPECT_EQ(r.left, 0);
     EXPECT_EQ(r.top, -17);
     EXPECT_EQ(r.right - r.left, 800);
     EXPECT_EQ(r.bottom - r.top, 617);
-    ASSERT_TRUE(SendCommand(main, 50600));
+    ASSERT_TRUE(SendCommand(main, kCommandNormalView));
     r = WindowRect(main);
     EXPECT_EQ(r.left, -4);
     EXPECT_EQ(r.bottom - r.top, 608);

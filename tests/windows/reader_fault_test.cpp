@@ -18,13 +18,13 @@
 #include "book_on_screen.h"
 #include "reader_session.h"
 #include "window_driver.h"
+#include "command_ids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-enum { kSaveUnderlinesAs = 50002, kTranslations = 50004, kSaveAsText = 50105, kUnderlineCursor = 50410,
-       kAbout = 50700, kSoundBarShown = 1543, kChapterList = 401, kPlay = 402 };
+enum { kSoundBarShown = 1543, kChapterList = 401, kPlay = 402 };
 const char kSaveAsTextTitle[] = "Select The Qur'an compressed file to save as text file";
 
 bool FaultDrivesPrepared() {
@@ -87,7 +87,7 @@ protected:
         EXPECT_EQ(Close(&said), 0);
         EXPECT_TRUE(said.empty()) << Joined(said);
     }
-    HWND OpenAbout() { return OpenDialog(kAbout, "Vellora - About"); }
+    HWND OpenAbout() { return OpenDialog(kCommandAbout, "Vellora - About"); }
     std::vector<std::string> startMessages;
 };
 
@@ -159,14 +159,14 @@ TEST_F(ReaderFaults, OnAFullDiskEverySaveFailsCleanlyAndTheOldFilesStay) {
     ExpectBookShown(main);
 
     // Underlines saved over the old file: the save fails and says so.
-    ASSERT_TRUE(SendCommand(main, kUnderlineCursor));
+    ASSERT_TRUE(SendCommand(main, kCommandUnderlineCursor));
     RECT right = PageTextArea(main, true);
     TextBand band = TextBands(right).at(3);
     POINT line = {right.left + 120, band.Middle()};
     ScreenToClient(main, &line);
     ClickAt(main, line.x, line.y);
     WaitUntil([&] { return CountInBand(right, band, IsBlue) > 30; }, 5000);
-    PostCommand(main, kSaveUnderlinesAs);
+    PostCommand(main, kCommandSaveUnderlinesAs);
     HWND dialog = WaitForDialog("Save As", "#32770");
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(WaitForPainted(dialog, 10000));
@@ -186,7 +186,7 @@ TEST_F(ReaderFaults, OnAFullDiskEverySaveFailsCleanlyAndTheOldFilesStay) {
     EXPECT_EQ(folder.Read("marks.sav"), "underlines saved before");
 
     // The translation saved as text: its expanded copy cannot even be made.
-    PostCommand(main, kSaveAsText);
+    PostCommand(main, kCommandCopyQuranToFile);
     ASSERT_TRUE(ChooseFile(reader, kSaveAsTextTitle, folder.File("qtext\\engtext.tx_")));
     ExpectBoxSays(WaitForBox(),
                   "Error while decompressing or opening or reading from a file:" + folder.File("qtext\\engtext.tx_"));
@@ -303,7 +303,7 @@ TEST_F(ReaderFaults, ATranslationDamagedWhileTheReaderRunsIsReportedOnTheReload)
     for (char& c : garbage) c = (char)((state = state * 1103515245u + 12345u) >> 24);
     folder.Write("qtext\\engtext.tx_", garbage);
 
-    HWND dialog = OpenDialog(kTranslations, "Vellora - The Holy Qur'an translations");
+    HWND dialog = OpenDialog(kCommandTranslations, "Vellora - The Holy Qur'an translations");
     ASSERT_NE(dialog, nullptr);
     PressButton(dialog, IDOK);   // the dialog stays until the reload's message is answered
     ExpectBoxSays(WaitForBox(), "Error while opening or reading from Vellora file.\nYou should restart the program.");

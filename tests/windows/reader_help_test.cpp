@@ -12,6 +12,7 @@
 #include "help_topics.h"
 #include "reader_session.h"
 #include "window_driver.h"
+#include "command_ids.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ TEST_F(Help, EachHelpOpensTheViewerAtItsTopic) {
     ReaderFolder folder("vellora-help");
     ASSERT_NE(Start(folder), nullptr);
     const HelpCase cases[] = {
-        {50003, "Vellora - Options", 1003},
-        {50701, nullptr, 1000},
-        {50401, "Vellora - Qur'an Chapters ( Surahs )", 1013},
-        {50402, "Vellora - Underlines", 1018},
+        {kCommandOptions, "Vellora - Options", 1003},
+        {kCommandHelpTopics, nullptr, 1000},
+        {kCommandJumpToChapter, "Vellora - Qur'an Chapters ( Surahs )", 1013},
+        {kCommandJumpToUnderline, "Vellora - Underlines", 1018},
     };
     for (const HelpCase& c : cases) {
         SCOPED_TRACE(c.topic);
@@ -76,14 +77,14 @@ TEST_F(Help, AMissingHelpFileIsReportedAndTheReaderGoesOn) {
     ASSERT_NE(Start(folder), nullptr);
     const std::string expected = "Unable to open a file:\n " + folder.File("VHELP.HLP");
 
-    PostCommand(main, 50701);
+    PostCommand(main, kCommandHelpTopics);
     HWND box = WaitForBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), expected);
     AnswerBox(box);
 
     // From a dialog too; the box stands over the dialog, which stays open.
-    HWND dialog = PressHelpIn(50003, "Vellora - Options");
+    HWND dialog = PressHelpIn(kCommandOptions, "Vellora - Options");
     ASSERT_NE(dialog, nullptr);
     box = WaitForBox();
     ASSERT_NE(box, nullptr);
@@ -96,7 +97,7 @@ TEST_F(Help, AMissingHelpFileIsReportedAndTheReaderGoesOn) {
     EXPECT_EQ(WaitForDialog(nullptr, kViewerClass, 0), nullptr);
     EXPECT_EQ(WaitForExit(&reader, 0), -1) << "still running";
     // The reader still answers its commands.
-    HWND chapters = OpenDialog(50401, "Vellora - Qur'an Chapters ( Surahs )", kReaderDialogClass);
+    HWND chapters = OpenDialog(kCommandJumpToChapter, "Vellora - Qur'an Chapters ( Surahs )", kReaderDialogClass);
     ASSERT_NE(chapters, nullptr);
     AnswerBox(chapters, IDCANCEL);
 }

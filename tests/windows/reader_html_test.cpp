@@ -17,10 +17,11 @@
 #include "html_pages.h"
 #include "reader_session.h"
 #include "window_driver.h"
+#include "command_ids.h"
 
 namespace {
 
-enum { kHtmlExport = 50403, kFolder = 100, kImage = 101, kSearchEngine = 120, kLevel = 124 };
+enum { kFolder = 100, kImage = 101, kSearchEngine = 120, kLevel = 124 };
 const size_t kHtmlColoursOffset = 2083, kFontSizeOffset = 2631, kEmptyRowsOffset = 2635;
 const char kDialogTitle[] = "Vellora - Create HTML pages";
 const char kCreated[] = "EllhamduliAllah, Holy Qur'an pages was successfuly created";
@@ -38,7 +39,7 @@ std::string Expanded(const std::string& unixPath, const std::string& name) {
 
 class ReaderHtml : public ReaderSession {
 protected:
-    HWND OpenExportDialog() { return OpenDialog(kHtmlExport, kDialogTitle, kReaderDialogClass); }
+    HWND OpenExportDialog() { return OpenDialog(kCommandHtmlPages, kDialogTitle, kReaderDialogClass); }
 
     // Presses Create and answers the message that the pages are made, and
     // the one that no browser starts; true when the pages were made.

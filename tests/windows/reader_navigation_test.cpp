@@ -12,6 +12,7 @@
 #include "book_on_screen.h"
 #include "reader_session.h"
 #include "window_driver.h"
+#include "command_ids.h"
 
 namespace {
 
@@ -103,14 +104,6 @@ TEST_F(Reader, AnimationsOffTurnInThreeTicksAndSaveTheDelayAsTen) {
     EXPECT_EQ(Int32At(cfg, kAnimationDelay), 10);
 }
 
-// Whether the condition holds within limitMs, asked every 50 ms.
-template <typename Condition>
-bool Within(int limitMs, Condition condition) {
-    for (DWORD start = GetTickCount(); (int)(GetTickCount() - start) < limitMs; Sleep(50))
-        if (condition()) return true;
-    return condition();
-}
-
 TEST_F(Reader, ClicksGivenDuringATurnEachTurnAPageOnceItIsOver) {
     ReaderFolder folder("vellora-waiting-clicks");
     // 16 frames 60 ms apart: the three clicks all arrive while the first turns.
@@ -118,10 +111,10 @@ TEST_F(Reader, ClicksGivenDuringATurnEachTurnAPageOnceItIsOver) {
     ASSERT_NE(main, nullptr);
     for (int i = 0; i < 3; i++) ClickAt(main, kLeftHalfX, kBookMiddleY);
     HFONT font = PageNumberFont();
-    EXPECT_TRUE(Within(15000, [&] { return ScreenShowsText(font, "-- 16 --", RECT{500, 500, 700, 600}); }));
+    EXPECT_TRUE(WaitUntil([&] { return ScreenShowsText(font, "-- 16 --", RECT{500, 500, 700, 600}); }, 15000));
     EXPECT_TRUE(ScreenShowsText(font, "-- 17 --", RECT{100, 500, 300, 600}));
     DeleteObject(font);
-    std::string cfg = CloseAndReadSettings(main, folder);
+    std::string cfg = CloseAndReadSettings(folder);
     EXPECT_EQ(Int32At(cfg, kCurrentPage), 16);
 }
 
@@ -140,9 +133,9 @@ TEST_F(Reader, TheWindowAnswersWhileTheBookOpensAndAClickMeanwhileTurnsAfter) {
     }
     EXPECT_EQ(unanswered, 0) << "of " << asked;
     HFONT font = PageNumberFont();
-    EXPECT_TRUE(Within(15000, [&] { return ScreenShowsText(font, "-- 2 --", RECT{500, 500, 700, 600}); }));
+    EXPECT_TRUE(WaitUntil([&] { return ScreenShowsText(font, "-- 2 --", RECT{500, 500, 700, 600}); }, 15000));
     DeleteObject(font);
-    std::string cfg = CloseAndReadSettings(main, folder);
+    std::string cfg = CloseAndReadSettings(folder);
     EXPECT_EQ(Int32At(cfg, kBookClosed), 0);
     EXPECT_EQ(Int32At(cfg, kCurrentPage), 2);
 }
@@ -153,7 +146,7 @@ const char kGoToPage[] = "Vellora - Goto page";
 TEST_F(Reader, JumpToPageFortyFromTen) {
     ReaderFolder folder("vellora-jump");
     ASSERT_NE(Start(folder, 10), nullptr);
-    HWND dialog = OpenDialog(50400, kGoToPage);
+    HWND dialog = OpenDialog(kCommandJumpToPage, kGoToPage);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ControlText(dialog, 101), "10");
     SetControlText(dialog, 101, "40");
@@ -170,7 +163,7 @@ TEST_F(Reader, AForwardTurnAtTheLastSpreadStaysThere) {
     ReaderFolder folder("vellora-last");
     ASSERT_NE(Start(folder, 10), nullptr);
     std::vector<unsigned> before = ScreenArea(BookArea(main));
-    HWND dialog = OpenDialog(50400, kGoToPage);
+    HWND dialog = OpenDialog(kCommandJumpToPage, kGoToPage);
     ASSERT_NE(dialog, nullptr);
     SetControlText(dialog, 101, "99999");   // beyond the book: the last spread
     AnswerBox(dialog, IDOK);
@@ -232,9 +225,9 @@ TEST_F(Reader, ToolbarHasItsButtonsAndTheToggleHidesIt) {
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0), 26);
     EXPECT_TRUE(IsWindowVisible(toolbar));
-    ASSERT_TRUE(SendCommand(main, 50200));
+    ASSERT_TRUE(SendCommand(main, kCommandToolbar));
     EXPECT_FALSE(IsWindowVisible(toolbar));
-    ASSERT_TRUE(SendCommand(main, 50200));
+    ASSERT_TRUE(SendCommand(main, kCommandToolbar));
     EXPECT_TRUE(IsWindowVisible(toolbar));
 }
 
@@ -246,9 +239,9 @@ TEST_F(Reader, ToolbarTooltipsAreTheCommandDescriptions) {
     HWND tips = (HWND)SendMessageA(toolbar, TB_GETTOOLTIPS, 0, 0);
     ASSERT_NE(tips, nullptr);
     const struct { int command; const char* words; } buttons[] = {
-        {50000, "open previous saved underlines"}, {50006, "print currently selected"},
-        {50301, "search the holy"},                {50400, "jump to the specific page"},
-        {50701, "help on help"}};
+        {kCommandOpenUnderlines, "open previous saved underlines"}, {kCommandPrint, "print currently selected"},
+        {kCommandSearch, "search the holy"},                {kCommandJumpToPage, "jump to the specific page"},
+        {kCommandHelpTopics, "help on help"}};
     for (auto& b : buttons) {
         int index = (int)SendMessageA(toolbar, TB_COMMANDTOINDEX, b.command, 0);
         ASSERT_GE(index, 0);

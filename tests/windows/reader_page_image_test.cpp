@@ -14,10 +14,11 @@
 #include "book_on_screen.h"
 #include "reader_session.h"
 #include "window_driver.h"
+#include "command_ids.h"
 
 namespace {
 
-enum { kPageImageCommand = 50302, kFileName = 201, kLoad = 202, kGreyScale = 204 };
+enum { kFileName = 201, kLoad = 202, kGreyScale = 204 };
 const size_t kColourModesOffset = 1529;   // page picture, first-page picture
 
 // A 24-bit bitmap file of one colour.
@@ -62,7 +63,7 @@ bool IsGreyOrInk(unsigned c) {
 
 class ReaderPageImage : public ReaderSession {
 protected:
-    HWND OpenPageImage() { return OpenDialog(kPageImageCommand, "Vellora - New animation page", kReaderDialogClass); }
+    HWND OpenPageImage() { return OpenDialog(kCommandPageImage, "Vellora - New animation page", kReaderDialogClass); }
 };
 
 TEST_F(ReaderPageImage, NewPictureAndColourModeShowAndSurviveARestart) {

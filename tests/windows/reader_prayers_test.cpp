@@ -19,10 +19,11 @@
 #include "month_timetable.h"
 #include "reader_session.h"
 #include "window_driver.h"
+#include "command_ids.h"
 
 namespace {
 
-enum { kPrayers = 50303, kTabs = 80, kCreate = 108, kGetZone = 105, kZone = 106, kLatitude = 100, kLongitude = 101,
+enum { kTabs = 80, kCreate = 108, kGetZone = 105, kZone = 106, kLatitude = 100, kLongitude = 101,
        kTown = 104, kTimetableText = 99, kGregorian = 202, kHijri = 203, kAnimationPicture = 301, kWords = 302,
        kMeaning = 303, kRestart = 304, kPause = 305, kDelay = 306, kApplyDelay = 307 };
 const size_t kLatitudeOffset = 1807;   // the place's latitude in the configuration, 8 bytes
@@ -76,7 +77,7 @@ protected:
     bool OpenPrayers(const ReaderFolder& folder) {
         PrepareQuietStart(folder);
         if (!Start(folder)) return false;
-        dialog = OpenDialog(kPrayers, "Vellora - Islamic prayers", kReaderDialogClass);
+        dialog = OpenDialog(kCommandPrayers, "Vellora - Islamic prayers", kReaderDialogClass);
         if (!dialog) return false;
         tabs = GetDlgItem(dialog, kTabs);
         return tabs && WaitUntil([&] { return ShownPage(tabs) != 0; }, 5000, 100);

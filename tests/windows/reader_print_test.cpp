@@ -25,15 +25,14 @@
 #include "ink_match.h"
 #include "reader_session.h"
 #include "window_driver.h"
+#include "command_ids.h"
 
 namespace {
 
 enum {
-    kPageSetup = 50005, kPrint = 50006,
     kAll = 112, kChapter = 113, kRightPage = 114, kLeftPage = 116, kMultiply = 121, kOneBit = 130, kTwentyFourBit = 131,
     kCustom = 103, kComputeSize = 101, kLeftMargin = 104, kTopMargin = 105, kRightMargin = 106, kBottomMargin = 107,
-    kPrintPages = 126, kAbortStatus = 500, kUnderlineCursor = 50410,
-    kCopiesField = 1154, kCollateBox = 1041,   // the system print dialog's
+    kPrintPages = 126, kAbortStatus = 500, kCopiesField = 1154, kCollateBox = 1041,   // the system print dialog's
 };
 const char kPrinter[] = "Vellora Test Printer";
 const char kSetupCaption[] = "Vellora - Page Setup / Print";
@@ -217,7 +216,7 @@ protected:
 
     // The page setup dialog, set by clicking its buttons and typing into its
     // fields, then OK.
-    HWND OpenSetup() { return OpenDialog(kPageSetup, kSetupCaption, kReaderDialogClass); }
+    HWND OpenSetup() { return OpenDialog(kCommandPrintSetup, kSetupCaption, kReaderDialogClass); }
     static void Click(HWND dialog, int id) {
         SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
     }
@@ -230,7 +229,7 @@ protected:
     // or 0 when nothing came out.
     long long Print(int copies = 1, bool collate = false) {
         std::filesystem::remove(WindowsPathOfUnix(OutputFile()));
-        PostCommand(main, kPrint);
+        PostCommand(main, kCommandPrint);
         HWND dialog = WaitForDialog("Print", "#32770");
         if (!dialog || !WaitForPainted(dialog, 10000)) return 0;
         if (copies != 1) {
@@ -265,7 +264,7 @@ protected:
     // given spread's page, found by jumping there.
     void GoToPage(int page) {
         std::vector<unsigned> before = ScreenArea(BookArea(main));
-        HWND dialog = OpenDialog(50400, "Vellora - Goto page");
+        HWND dialog = OpenDialog(kCommandJumpToPage, "Vellora - Goto page");
         ASSERT_NE(dialog, nullptr);
         SetControlText(dialog, 101, std::to_string(page));
         AnswerBox(dialog, IDOK);
@@ -486,7 +485,7 @@ TEST_F(ReaderPrint, CurrentChapterFourASideBothSidesAndOnePerSheet) {
     // Printing, last of the chapter's short end page, leaves the line
     // positions of the open spread alone: a click on the right page still
     // marks the line under the mouse, down to its last line.
-    ASSERT_TRUE(SendCommand(main, kUnderlineCursor));
+    ASSERT_TRUE(SendCommand(main, kCommandUnderlineCursor));
     for (int band : {4, (int)bands.size() - 2}) {
         POINT at = {rightText.left + 120, bands[band].Middle()};
         ScreenToClient(main, &at);
@@ -532,7 +531,7 @@ TEST_F(ReaderPrint, CopiesRepeatTheRangeAndCancelStopsTheJob) {
     Click(setup, kAll);
     CloseSetup(setup);
     std::filesystem::remove(WindowsPathOfUnix(OutputFile()));
-    PostCommand(main, kPrint);
+    PostCommand(main, kCommandPrint);
     HWND dialog = WaitForDialog("Print", "#32770");
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(WaitForPainted(dialog, 10000));
@@ -567,7 +566,7 @@ TEST_F(ReaderPrint, NoPrinterSaysSoAndTheReaderGoesOn) {
     RemoveTestPrinter();
     ReaderFolder folder("vellora-print-none");
     ASSERT_NE(Start(folder, 40), nullptr);
-    for (int command : {kPrint, kPageSetup}) {
+    for (int command : {kCommandPrint, kCommandPrintSetup}) {
         PostCommand(main, command);
         HWND box = WaitForBox();
         ASSERT_NE(box, nullptr) << command;

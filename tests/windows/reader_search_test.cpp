@@ -18,11 +18,11 @@
 #include "book_on_screen.h"
 #include "reader_session.h"
 #include "window_driver.h"
+#include "command_ids.h"
 
 namespace {
 
 enum {
-    kSearch = 50301, kSaveUnderlinesAs = 50002,
     kSearchText = 100, kUnderlineHit = 101, kUnderlineAllHits = 102, kPreviousHit = 106, kNextHit = 107,
     kStatus = 120, kMatchWord = 130, kMatchNearest = 131, kMatchSmart = 132,
 };
@@ -37,7 +37,7 @@ protected:
         PrepareQuietStart(folder, 10);
         return Start(folder);
     }
-    HWND OpenSearch() { return OpenDialog(kSearch, "Vellora - Search", kReaderDialogClass); }
+    HWND OpenSearch() { return OpenDialog(kCommandSearch, "Vellora - Search", kReaderDialogClass); }
 };
 
 // Presses a dialog button and returns when the dialog has handled it.
@@ -146,7 +146,7 @@ TEST_F(ReaderSearch, SwitchesHistoryAndHits) {
     Press(dialog, IDCANCEL);
     WaitForWindowGone(dialog, 5000);
 
-    PostCommand(main, kSaveUnderlinesAs);
+    PostCommand(main, kCommandSaveUnderlinesAs);
     ASSERT_TRUE(ChooseFile(reader, "Save As", folder.File("hit.sav")));
     std::string marks;
     WaitUntil([&] { return !(marks = folder.Read("hit.sav")).empty(); }, 10000, 100);
@@ -213,7 +213,7 @@ TEST_F(ReaderSearch, UthmaniTextByAWordTypedWithoutMarks) {
     std::string left;
     WaitUntil(
         [&] {
-            CopyWithCommand(main, 50100);
+            CopyWithCommand(main, kCommandCopyLeftPage);
             left = Utf8Of(ClipboardUnicodeText());
             return left.find(first) != std::string::npos;
         },

@@ -10,6 +10,7 @@
 
 #include "reader_session.h"
 #include "window_driver.h"
+#include "command_ids.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST_F(ReaderStart, BadPagePicturesGiveTheirMessagesAndTheReaderGoesOn) {
 
 class OptionsDialog : public ReaderSession {
 protected:
-    HWND Open() { return OpenDialog(50003, "Vellora - Options"); }
+    HWND Open() { return OpenDialog(kCommandOptions, "Vellora - Options"); }
 };
 
 TEST_F(OptionsDialog, DelayBoxRules) {
@@ -236,13 +237,13 @@ TEST_F(ReaderStart, NamesOfGodAndAboutDialogs) {
     ReaderFolder folder("vellora-dialogs");
     PrepareQuietStart(folder);
     ASSERT_NE(Start(folder), nullptr);
-    HWND names = OpenDialog(50202, "The names of Allah Subhanahu Wa Ta'ala");
+    HWND names = OpenDialog(kCommandNamesOfAllah, "The names of Allah Subhanahu Wa Ta'ala");
     ASSERT_NE(names, nullptr);
     std::string text = ControlText(names, 421);
     EXPECT_NE(text.find("1. Ar-Rahman"), std::string::npos);
     EXPECT_NE(text.find("103. "), std::string::npos);
     AnswerBox(names, IDOK);
-    HWND about = OpenDialog(50700, "Vellora - About");
+    HWND about = OpenDialog(kCommandAbout, "Vellora - About");
     ASSERT_NE(about, nullptr);
     HWND list = GetDlgItem(about, 429);
     EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 9);

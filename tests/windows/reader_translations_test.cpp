@@ -12,6 +12,7 @@
 
 #include "reader_session.h"
 #include "window_driver.h"
+#include "command_ids.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         PrepareQuietStart(folder, page);
         return ReaderSession::Start(folder);
     }
-    HWND OpenTranslations() { return OpenDialog(50004, kDialogTitle); }
+    HWND OpenTranslations() { return OpenDialog(kCommandTranslations, kDialogTitle); }
     // Presses a slot's "Select" button and chooses name in the open dialog.
     void Pick(HWND dialog, int button, const std::string& name) {
         PressButton(dialog, button);

@@ -15,11 +15,11 @@
 #include "book_on_screen.h"
 #include "reader_session.h"
 #include "window_driver.h"
+#include "command_ids.h"
 
 namespace {
 
-enum { kUnderlineCursor = 50410, kOpenUnderlines = 50000, kSaveUnderlines = 50001, kSaveUnderlinesAs = 50002,
-       kUnderlineList = 50402 };
+enum { kCommandJumpToUnderline = kCommandJumpToUnderline };
 
 int BlueIn(RECT area, TextBand band) { return CountInBand(area, band, IsBlue); }
 int InkIn(RECT area, TextBand band) { return CountInBand(area, band, IsInk); }
@@ -80,10 +80,10 @@ TEST_F(ReaderUnderlines, MarkSaveReopenListAndJump) {
         for (auto& b : lines.rightBands) ASSERT_EQ(BlueIn(lines.right, b), 0) << "nothing underlined at start";
 
         // Without the cursor mode a click turns the page: keep clear of that.
-        ASSERT_TRUE(SendCommand(main, kUnderlineCursor));
+        ASSERT_TRUE(SendCommand(main, kCommandUnderlineCursor));
         HWND toolbar = FindWindowExA(main, 0, TOOLBARCLASSNAMEA, 0);
         ASSERT_NE(toolbar, nullptr);
-        EXPECT_NE(SendMessageA(toolbar, TB_ISBUTTONCHECKED, kUnderlineCursor, 0), 0) << "the toolbar shows the mode";
+        EXPECT_NE(SendMessageA(toolbar, TB_ISBUTTONCHECKED, kCommandUnderlineCursor, 0), 0) << "the toolbar shows the mode";
 
         ClickLine(main, lines.right, lines.R(), 120, true);
         ClickLine(main, lines.left, lines.L(), 120, true);
@@ -103,7 +103,7 @@ TEST_F(ReaderUnderlines, MarkSaveReopenListAndJump) {
         EXPECT_EQ(BlueIn(lines.right, lines.rightBands[8]), 0);
         EXPECT_GT(InkIn(lines.right, lines.rightBands[8]), 30);
 
-        PostCommand(main, kSaveUnderlinesAs);
+        PostCommand(main, kCommandSaveUnderlinesAs);
         ASSERT_TRUE(ChooseFile(reader, "Save As", marksPath));
         std::string saved = ReadWhenWritten(folder, "marks.sav");
         ASSERT_GT(saved.size(), 644u);
@@ -113,7 +113,7 @@ TEST_F(ReaderUnderlines, MarkSaveReopenListAndJump) {
 
         // The quick save writes to the same file, without a dialog, and says so.
         ClickLine(main, lines.right, lines.rightBands[8], 200, true);
-        PostCommand(main, kSaveUnderlines);
+        PostCommand(main, kCommandSaveUnderlines);
         HWND box = WaitForBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(MessageBoxText(box), "Underlines was correctly saved in a File:\n " + marksPath);
@@ -144,12 +144,12 @@ TEST_F(ReaderUnderlines, MarkSaveReopenListAndJump) {
     folder.SetSettingsInt(kCurrentPage, 40);
     folder.SetSettingsInt(kPreviousPage, 40);
     ASSERT_NE(Start(folder), nullptr);
-    PostCommand(main, kOpenUnderlines);
+    PostCommand(main, kCommandOpenUnderlines);
     ASSERT_TRUE(ChooseFile(reader, "Open", marksPath));
     ASSERT_TRUE(WaitForPainted(main, 30000));
     for (auto& b : TextBands(lines.right)) EXPECT_EQ(BlueIn(lines.right, b), 0) << "page 40 has no marks";
 
-    PostCommand(main, kUnderlineList);
+    PostCommand(main, kCommandJumpToUnderline);
     HWND dialog = WaitForWindow(kReaderDialogClass, "Vellora - Underlines", 15000, &reader);
     ASSERT_NE(dialog, nullptr);
     HWND list = GetDlgItem(dialog, 101);
@@ -176,7 +176,7 @@ TEST_F(ReaderUnderlines, MarkSaveReopenListAndJump) {
     };
     for (auto& c : refused) {
         folder.Write("other.sav", c.bytes);
-        PostCommand(main, kOpenUnderlines);
+        PostCommand(main, kCommandOpenUnderlines);
         ASSERT_TRUE(ChooseFile(reader, "Open", folder.File("other.sav"))) << c.what;
         HWND box = WaitForBox();
         ASSERT_NE(box, nullptr) << c.what;
