@@ -9,6 +9,9 @@
 # are emulated; the wineserver and every 64-bit program (the test drivers
 # among them) run natively.
 # Usage: wine32-session.sh [--screen WxHxD] command [args...]
+#        wine32-session.sh --namespace command [args...]
+# The second form only makes the namespace and runs the command in it, for
+# a Wine of one's own (./run --win32 on a display).
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 qemu=${VELLORA_QEMU_I386:-$here/../../out/deps/qemu/qemu-i386}
@@ -36,4 +39,8 @@ fi
   echo "wine32-session: the 32-bit Wine loader does not start under $VELLORA_QEMU_I386" >&2
   exit 2
 }
+if [ "${1:-}" = "--namespace" ]; then
+  shift
+  exec "$@"
+fi
 exec "$here/wine-session.sh" "$@"
