@@ -25,7 +25,10 @@ const char kUninstallFiles[kUninstallFileCount][kUninstallNameSize] = {
     "fonts\\AmiriQuran.wid",
 };
 
-const char kUninstallFolders[kUninstallFolderCount][kUninstallFolderSize] = {"\\qtext", "\\sound", "\\fonts"};
+// The installer's folder for the user's page pictures goes too when the user
+// left none there.
+const char kUninstallFolders[kUninstallFolderCount][kUninstallFolderSize] = {"\\qtext", "\\sound", "\\fonts",
+                                                                            "\\AImages"};
 
 const char* const kStartMenuLinks[kStartMenuLinkCount] = {"\\Vellora.lnk", "\\Uninstall.lnk", "\\Readme.lnk"};
 const char kDesktopLink[] = "\\Vellora.lnk";

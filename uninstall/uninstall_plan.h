@@ -16,7 +16,7 @@ enum { kUninstallFileCount = 36, kUninstallNameSize = 40 };
 extern const char kUninstallFiles[kUninstallFileCount][kUninstallNameSize];
 
 // The program folder's sub-folders ("\qtext", "\sound", "\fonts"), removed when empty.
-enum { kUninstallFolderCount = 3, kUninstallFolderSize = 10 };
+enum { kUninstallFolderCount = 4, kUninstallFolderSize = 10 };
 extern const char kUninstallFolders[kUninstallFolderCount][kUninstallFolderSize];
 
 // The Start-menu group's shortcuts ("\Vellora.lnk", ...) and the desktop's.

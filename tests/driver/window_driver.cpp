@@ -1,5 +1,6 @@
 #include "window_driver.h"
 
+#include <stdint.h>
 #include <stdio.h>
 
 #include <map>
@@ -462,7 +463,8 @@ struct RemoteBlock {
     explicit RemoteBlock(HWND window, size_t size) {
         DWORD id = 0;
         GetWindowThreadProcessId(window, &id);
-        process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+        process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_LIMITED_INFORMATION,
+                              FALSE, id);
         address = process ? (char*)VirtualAllocEx(process, 0, size, MEM_COMMIT, PAGE_READWRITE) : 0;
     }
     ~RemoteBlock() {
@@ -474,14 +476,49 @@ struct RemoteBlock {
 };
 }  // namespace
 
+namespace {
+// LVITEMA as a 32-bit program lays it out, for a list of a 32-bit program
+// driven from this 64-bit one: its pointers are four bytes.
+struct ListItem32 {
+    UINT mask;
+    int iItem, iSubItem;
+    UINT state, stateMask;
+    uint32_t pszText;
+    int cchTextMax, iImage;
+    uint32_t lParam;
+    int iIndent, iGroupId;
+    UINT cColumns;
+    uint32_t puColumns;
+};
+
+bool IsThirtyTwoBitProcess(HANDLE process) {
+    BOOL wow64 = FALSE;
+    return sizeof(void*) == 8 && IsWow64Process(process, &wow64) && wow64;
+}
+
+// The item structure of a list message in the list's process: the given
+// text buffer, state and mask, laid out for the process's word size.
+void WriteListItem(const RemoteBlock& block, char* text, int textMax, UINT state, UINT stateMask) {
+    if (IsThirtyTwoBitProcess(block.process)) {
+        ListItem32 item = {};
+        item.pszText = (uint32_t)(uintptr_t)text;
+        item.cchTextMax = textMax;
+        item.state = state, item.stateMask = stateMask;
+        WriteProcessMemory(block.process, block.address, &item, sizeof item, 0);
+        return;
+    }
+    LVITEMA item = {};
+    item.pszText = text;
+    item.cchTextMax = textMax;
+    item.state = state, item.stateMask = stateMask;
+    WriteProcessMemory(block.process, block.address, &item, sizeof item, 0);
+}
+}  // namespace
+
 std::string ListViewItemText(HWND list, int item) {
     RemoteBlock block(list, sizeof(LVITEMA) + 512);
     if (!block.address) return "";
-    LVITEMA request = {};
-    request.iSubItem = 0;
-    request.cchTextMax = 512;
-    request.pszText = block.address + sizeof(LVITEMA);
-    WriteProcessMemory(block.process, block.address, &request, sizeof request, 0);
+    WriteListItem(block, block.address + sizeof(LVITEMA), 512, 0, 0);
     SendMessageA(list, LVM_GETITEMTEXTA, item, (LPARAM)block.address);
     char text[513] = "";
     ReadProcessMemory(block.process, block.address + sizeof(LVITEMA), text, 512, 0);
@@ -491,9 +528,7 @@ std::string ListViewItemText(HWND list, int item) {
 bool ListViewSelect(HWND list, int item) {
     RemoteBlock block(list, sizeof(LVITEMA));
     if (!block.address) return false;
-    LVITEMA state = {};
-    state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
-    WriteProcessMemory(block.process, block.address, &state, sizeof state, 0);
+    WriteListItem(block, 0, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     return SendMessageA(list, LVM_SETITEMSTATE, item, (LPARAM)block.address) != 0;
 }
 

@@ -39,6 +39,7 @@ TEST(UninstallTables, FilesInTheirOrderThenTheFurtherTranslationsThenTheUthmaniT
     EXPECT_STREQ(kUninstallFolders[0], "\\qtext");
     EXPECT_STREQ(kUninstallFolders[1], "\\sound");
     EXPECT_STREQ(kUninstallFolders[2], "\\fonts");
+    EXPECT_STREQ(kUninstallFolders[3], "\\AImages");
     EXPECT_STREQ(kStartMenuLinks[0], "\\Vellora.lnk");
     EXPECT_STREQ(kStartMenuLinks[1], "\\Uninstall.lnk");
     EXPECT_STREQ(kStartMenuLinks[2], "\\Readme.lnk");

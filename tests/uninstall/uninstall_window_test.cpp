@@ -87,6 +87,7 @@ public:
         // Files the build's folder does not hold yet stand in with a few bytes.
         for (const char* name : kInstalledFiles)
             if (!fs::exists(program_ / name)) WriteFile(program_ / name, std::string("stand-in ") + name);
+        fs::create_directories(program_ / "AImages");   // as the installer makes it, for page pictures
         fs::create_directories(group_);
         for (const char* link : kStartMenuLinks) WriteFile(group_ / link, "link");
         fs::create_directories(desktopLink_.parent_path());
@@ -225,7 +226,7 @@ TEST_P(UninstallRemoves, FilesEmptyFoldersShortcutsAndKeysButNotTheUsersFile) {
     EXPECT_EQ(ReadFile(userFile), "the user's own");
     EXPECT_TRUE(fs::is_directory(installation.Program()));
     // A sub-folder goes when the user left nothing in it.
-    for (const char* folder : {"qtext", "sound", "fonts"})
+    for (const char* folder : {"qtext", "sound", "fonts", "AImages"})
         EXPECT_EQ(fs::exists(installation.Program() / folder), userFile.parent_path().filename() == folder) << folder;
     EXPECT_FALSE(fs::exists(installation.Group()));
     EXPECT_FALSE(fs::exists(installation.DesktopLink()));
@@ -236,7 +237,8 @@ TEST_P(UninstallRemoves, FilesEmptyFoldersShortcutsAndKeysButNotTheUsersFile) {
 INSTANTIATE_TEST_SUITE_P(Cases, UninstallRemoves,
                          ::testing::Values(RemovalCase{"UserFileInProgramFolder", "my notes.txt", true},
                                            RemovalCase{"UserFileInSoundWithoutDesktopLink",
-                                                       "sound\\my recitation.mp3", false}),
+                                                       "sound\\my recitation.mp3", false},
+                                           RemovalCase{"UserPictureInAImages", "AImages\\my page.bmp", true}),
                          [](const ::testing::TestParamInfo<RemovalCase>& info) { return std::string(info.param.name); });
 
 TEST(Uninstall, AnsweringNoChangesNothing) {
