@@ -60,12 +60,3 @@ void WriteAll(const std::string& path, const std::string& bytes);
 std::vector<std::string> PayloadNames();
 // The machine field of a PE file's header: 0x14C for 32-bit x86, 0x8664 for x64.
 int PeMachine(const std::string& bytes);
-// Polls until the condition holds or timeoutMs passes; its last value.
-template <class Condition>
-bool PollUntil(Condition condition, int timeoutMs, int pollMs = 100) {
-    for (int waited = 0;; waited += pollMs) {
-        if (condition()) return true;
-        if (waited >= timeoutMs) return false;
-        Sleep(pollMs);
-    }
-}

@@ -74,14 +74,14 @@ HWND FindPage(const DrivenProgram& setup, int control) {
 
 HWND WaitForPage(const DrivenProgram& setup, int control, int timeoutMs) {
     HWND page = 0;
-    PollUntil([&] { return (page = FindPage(setup, control)) != 0; }, timeoutMs, 50);
+    WaitUntil([&] { return (page = FindPage(setup, control)) != 0; }, timeoutMs, 50);
     return page;
 }
 
 // The shell window the installer opens on the shortcut group, closed as a
 // user closes it.
 bool CloseFolderWindow(const char* name, int timeoutMs) {
-    return PollUntil(
+    return WaitUntil(
         [&] {
             HWND found = 0;
             while ((found = FindWindowExA(0, found, nullptr, nullptr)) != 0) {
@@ -130,7 +130,7 @@ void InstallsThroughItsFourPages(BuildRun& run) {
     // installation (its uninstaller cannot remove itself) is asked about.
     bool copyPageShown = false, asked = false;
     HWND shortcuts = 0;
-    PollUntil(
+    WaitUntil(
         [&] {
             copyPageShown = copyPageShown || FindPage(setup, kCopyProgress);
             HWND question = asked ? 0 : WaitForWindow("#32770", kSetupCaption, 0, &setup);
@@ -205,7 +205,7 @@ void UninstallsWhatItInstalled(BuildRun& run) {
     EXPECT_EQ(MessageBoxText(ask), "Are you sure you want to remove Vellora software?");
     AnswerBox(ask, IDYES);
     HWND done = 0;
-    PollUntil(
+    WaitUntil(
         [&] {
             HWND shown = WaitForWindow("#32770", kUninstallCaption, 0, &remover);
             if (shown && shown != ask) done = shown;

@@ -49,17 +49,26 @@ bool ShowsSpread(int right) {
     return shown;
 }
 
-RECT BookArea(HWND main) {
-    POINT corner = BookCorner(main);
-    return RECT{corner.x, corner.y, corner.x + 792, corner.y + 516};
+// The reader's main window once shown; 0 when the reader ended first.
+HWND WaitForReaderWindow(const DrivenProgram& reader, int timeoutMs) {
+    HWND main = 0;
+    WaitUntil(
+        [&] {
+            main = FindWindowA(kReaderTitle, kReaderTitle);
+            if (main && IsWindowVisible(main)) return true;
+            main = 0;
+            return WaitForSingleObject(reader.process.hProcess, 0) == WAIT_OBJECT_0;
+        },
+        timeoutMs, 100);
+    return main;
 }
 
 // Both pages carry lines, and the book has stood still for a moment: the
 // reader has laid out and drawn the spread.
-bool WaitForBookStill(HWND main, int timeoutMs = 60000) {
+bool WaitForBookDrawn(HWND main, int timeoutMs = 60000) {
     std::vector<unsigned> before;
     int still = 0;
-    return PollUntil(
+    return WaitUntil(
         [&] {
             if (TextBands(PageTextArea(main, true)).size() < 5 || TextBands(PageTextArea(main, false)).size() < 5)
                 return false;
@@ -78,7 +87,7 @@ bool Choose(const BuildRun& run, const char* title, const std::string& path) {
     Sleep(300);
     SetControlText(dialog, kFileNameBox, path);
     AnswerBox(dialog, IDOK);
-    return PollUntil([&] { return !IsWindow(dialog); }, 10000);
+    return WaitUntil([&] { return !IsWindow(dialog); }, 10000);
 }
 
 // Sends a dialog a button's command and returns when it has handled it.
@@ -98,10 +107,10 @@ bool JumpToChapter(const BuildRun& run, int row) {
     HWND dialog = WaitForDialog(run, "Vellora - Qur'an Chapters ( Surahs )");
     if (!dialog) return false;
     HWND list = GetDlgItem(dialog, 101);
-    if (!PollUntil([&] { return ListViewCount(list) == 114; }, 10000)) return false;
+    if (!WaitUntil([&] { return ListViewCount(list) == 114; }, 10000)) return false;
     if (!ListViewSelect(list, row)) return false;
     AnswerBox(dialog, IDOK);
-    return !IsWindow(dialog) && WaitForBookStill(run.main);
+    return !IsWindow(dialog) && WaitForBookDrawn(run.main);
 }
 
 std::string Shot(const BuildRun& run, const std::string& name) {
@@ -118,9 +127,9 @@ void StartsAndShowsChapterOne(BuildRun& run) {
     BOOL wow64 = FALSE;
     IsWow64Process(run.reader.process.hProcess, &wow64);
     EXPECT_EQ(wow64 != FALSE, build.thirtyTwoBit) << "the reader runs as a program of its build's word size";
-    run.main = WaitForReader(run.reader, 120000);
+    run.main = WaitForReaderWindow(run.reader, 120000);
     ASSERT_NE(run.main, nullptr) << "the reader's window";
-    ASSERT_TRUE(WaitForBookStill(run.main)) << "the book drawn";
+    ASSERT_TRUE(WaitForBookDrawn(run.main)) << "the book drawn";
 
     std::string shot = Shot(run, "chapter-1");
     std::string title = Lower(ReadTextInPicture(shot, 420, 105, 370, 45));
@@ -139,11 +148,11 @@ void StartsAndShowsChapterOne(BuildRun& run) {
 void TurnsPagesForwardAndBack(BuildRun& run) {
     ASSERT_TRUE(run.ReaderUp());
     ClickAt(run.main, 200, 300);   // the left half turns forward
-    EXPECT_TRUE(PollUntil([] { return ShowsSpread(6); }, 30000)) << "pages 6 and 7";
-    ASSERT_TRUE(WaitForBookStill(run.main));
+    EXPECT_TRUE(WaitUntil([] { return ShowsSpread(6); }, 30000)) << "pages 6 and 7";
+    ASSERT_TRUE(WaitForBookDrawn(run.main));
     ClickAt(run.main, 600, 300);   // the right half turns back
-    EXPECT_TRUE(PollUntil([] { return ShowsSpread(4); }, 30000)) << "pages 4 and 5 again";
-    ASSERT_TRUE(WaitForBookStill(run.main));
+    EXPECT_TRUE(WaitUntil([] { return ShowsSpread(4); }, 30000)) << "pages 4 and 5 again";
+    ASSERT_TRUE(WaitForBookDrawn(run.main));
 }
 
 void JumpsToAChapter(BuildRun& run) {
@@ -177,7 +186,7 @@ void SearchesAndShowsTheHit(BuildRun& run) {
     Press(dialog, kNextHit);
     EXPECT_EQ(ControlText(dialog, kStatus), "Case 1 of total 1");
     int red = 0;
-    EXPECT_TRUE(PollUntil(
+    EXPECT_TRUE(WaitUntil(
         [&] {
             red = 0;
             for (bool rightPage : {true, false})
@@ -188,7 +197,7 @@ void SearchesAndShowsTheHit(BuildRun& run) {
         << "the hit shown in the search colour";
     Shot(run, "search-hit");
     Press(dialog, IDCANCEL);
-    PollUntil([&] { return !IsWindow(dialog); }, 10000);
+    WaitUntil([&] { return !IsWindow(dialog); }, 10000);
 }
 
 // The text bands of an area that show in the underline colour.
@@ -202,7 +211,7 @@ std::vector<int> BlueBands(RECT area, const std::vector<TextBand>& bands) {
 void UnderlinesTwoLinesAndSavesThem(BuildRun& run) {
     ASSERT_TRUE(run.ReaderUp());
     ASSERT_TRUE(JumpToChapter(run, 0));
-    ASSERT_TRUE(PollUntil([] { return ShowsSpread(4); }, 10000));
+    ASSERT_TRUE(WaitUntil([] { return ShowsSpread(4); }, 10000));
     RECT right = PageTextArea(run.main, true);
     std::vector<TextBand> bands = TextBands(right);
     ASSERT_GE(bands.size(), 14u);
@@ -217,7 +226,7 @@ void UnderlinesTwoLinesAndSavesThem(BuildRun& run) {
         ClickAt(run.main, at.x, at.y);
         expected.push_back(band);
         std::vector<int> blue;
-        EXPECT_TRUE(PollUntil([&] { return (blue = BlueBands(right, bands)).size() >= expected.size(); }, 10000));
+        EXPECT_TRUE(WaitUntil([&] { return (blue = BlueBands(right, bands)).size() >= expected.size(); }, 10000));
         EXPECT_EQ(blue, expected) << "the clicked lines underlined, and no other";
     }
     PostCommand(run.main, kUnderlineCursor);
@@ -227,7 +236,7 @@ void UnderlinesTwoLinesAndSavesThem(BuildRun& run) {
     std::string marks = WorkFolder() + "\\marks.sav";
     ASSERT_TRUE(Choose(run, "Save As", marks));
     std::string saved;
-    PollUntil([&] { return !(saved = ReadAll(marks)).empty(); }, 10000);
+    WaitUntil([&] { return !(saved = ReadAll(marks)).empty(); }, 10000);
     ASSERT_GT(saved.size(), 644u);
     EXPECT_EQ(Int32At(saved, 0), 16789) << "the signature";
     EXPECT_EQ(std::count(saved.begin() + 4, saved.end() - 640, '\xff'), 2) << "two lines marked";
@@ -257,12 +266,12 @@ void ShowsRussianBesideTheArabic(BuildRun& run) {
     EXPECT_EQ(ControlText(dialog, 202), "uthmtext.tx_");
     PressButton(dialog, 101);   // slot 1's Select
     ASSERT_TRUE(Choose(run, "Open", "rustext.tx_"));
-    EXPECT_TRUE(PollUntil([&] { return ControlText(dialog, 103) == "RUSSIAN"; }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(dialog, 103) == "RUSSIAN"; }, 10000));
     EXPECT_EQ(ControlText(dialog, 203), "ARABIC");
     AnswerBox(dialog, IDOK);
-    ASSERT_TRUE(PollUntil([&] { return !IsWindow(dialog); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000));
     // The reload keeps the reading place: chapter 1, now in Russian.
-    ASSERT_TRUE(WaitForBookStill(run.main, 120000));
+    ASSERT_TRUE(WaitForBookDrawn(run.main, 120000));
     EXPECT_TRUE(ShowsSpread(4));
     std::string shot = Shot(run, "russian");
     std::string right = ReadTextInPicture(shot, 410, 150, 380, 400, "rus");
@@ -282,7 +291,7 @@ void WritesAMonthsPrayerTimetable(BuildRun& run) {
     ASSERT_NE(dialog, nullptr);
     HWND tabs = GetDlgItem(dialog, kTabs);
     auto shownPage = [&] { return FindWindowExA(tabs, 0, kReaderDialogClass, 0); };
-    ASSERT_TRUE(PollUntil([&] { return shownPage() != 0; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return shownPage() != 0; }, 10000));
     HWND options = shownPage();
     ASSERT_NE(GetDlgItem(options, kCreate), nullptr);
     SetControlText(options, kLatitude, "21.42");
@@ -293,14 +302,14 @@ void WritesAMonthsPrayerTimetable(BuildRun& run) {
     GetLocalTime(&today);
     Press(options, kCreate);
     HWND view = 0;
-    EXPECT_TRUE(PollUntil([&] { return (view = shownPage()) && GetDlgItem(view, kTimetableText); }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return (view = shownPage()) && GetDlgItem(view, kTimetableText); }, 10000));
     std::string written = ReadAll(InProgram("PrayingTimes.txt"));
     EXPECT_EQ(written, BuildMonthTimetable(3, 39.83, 21.42, today.wYear, today.wMonth)) << "this month's timetable";
     if (view) {
         EXPECT_EQ(ControlText(view, kTimetableText), written);
     }
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-    EXPECT_TRUE(PollUntil([&] { return !IsWindow(dialog); }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000));
 }
 
 // What msexpand makes of a translation, without its notice: what the text export keeps.
@@ -347,7 +356,7 @@ void ExportsTheHtmlPages(BuildRun& run) {
     AnswerBox(box);
     box = WaitForMessageBox(run.reader, kReaderTitle, 5000);   // no browser starts here
     if (box) AnswerBox(box);
-    EXPECT_TRUE(PollUntil([&] { return !IsWindow(dialog); }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000));
     int pages = 0;
     for (auto& entry : std::filesystem::directory_iterator(site)) pages += entry.path().extension() == ".html";
     EXPECT_EQ(pages, 115);
@@ -390,7 +399,7 @@ void PrintsChapterOne(BuildRun& run) {
     Sleep(300);
     AnswerBox(dialog, IDOK);
     long long size = -1;
-    EXPECT_TRUE(PollUntil(
+    EXPECT_TRUE(WaitUntil(
         [&] {
             if (!IsWindowEnabled(run.main) || FindWindowA(kReaderDialogClass, "Vellora - Print")) return false;
             std::error_code error;
@@ -414,7 +423,7 @@ HWND ShownSoundBar(const BuildRun& run) {
     HWND bar = FindWindowA("Sound", "Vellora - Sound bar");
     if (bar && !IsWindowVisible(bar)) {
         PostCommand(run.main, kSoundBarCommand);
-        PollUntil([&] { return IsWindowVisible(bar) != 0; }, 10000);
+        WaitUntil([&] { return IsWindowVisible(bar) != 0; }, 10000);
     }
     return bar;
 }
@@ -424,7 +433,7 @@ void PlaysChapterOne(BuildRun& run) {
     HWND bar = ShownSoundBar(run);
     ASSERT_NE(bar, nullptr);
     HWND list = GetDlgItem(bar, kChapterList);
-    ASSERT_TRUE(PollUntil([&] { return SendMessageA(list, CB_GETCOUNT, 0, 0) == 115; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageA(list, CB_GETCOUNT, 0, 0) == 115; }, 10000));
     SendMessageA(list, CB_SETCURSEL, 1, 0);
     SendMessageA(bar, WM_COMMAND, MAKEWPARAM(kChapterList, CBN_SELENDOK), (LPARAM)list);
     ASSERT_TRUE(IsWindowEnabled(GetDlgItem(bar, kPlay))) << "chapter 1 has its recitation";
@@ -436,7 +445,7 @@ void PlaysChapterOne(BuildRun& run) {
     SendMessageA(bar, WM_COMMAND, kPlay, 0);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(bar, kPlay))) << "playing";
     int highest = 0;
-    EXPECT_TRUE(PollUntil(
+    EXPECT_TRUE(WaitUntil(
         [&] {
             highest = std::max(highest, (int)SendMessageA(GetDlgItem(bar, kTrackbar), TBM_GETPOS, 0, 0));
             return IsWindowEnabled(GetDlgItem(bar, kPlay)) != 0;
@@ -491,7 +500,7 @@ void AddsARecitationToTheSoundList(BuildRun& run) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ControlText(dialog, 110), "default.qsd");
     HWND list = GetDlgItem(dialog, 101);
-    ASSERT_TRUE(PollUntil([&] { return ListViewCount(list) == 114; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return ListViewCount(list) == 114; }, 10000));
     ASSERT_TRUE(ListViewSelect(list, 1));
     RECT row = ListViewItemRect(list, 1);
     char command[160];
@@ -502,11 +511,11 @@ void AddsARecitationToTheSoundList(BuildRun& run) {
     ASSERT_NE(sura, nullptr);
     PressButton(sura, IDOK);   // Add
     ASSERT_TRUE(Choose(run, "The Qur'an sura: 2. AL BAQARAH", recitation));
-    EXPECT_TRUE(PollUntil([&] { return SendDlgItemMessageA(sura, 150, LB_GETCOUNT, 0, 0) == 1; }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(sura, 150, LB_GETCOUNT, 0, 0) == 1; }, 10000));
     AnswerBox(sura, 9);        // Exit
     AnswerBox(dialog, IDOK);   // OK - Save
     std::string saved;
-    EXPECT_TRUE(PollUntil([&] { return (saved = ReadAll(InProgram("sound\\default.qsd"))) != shipped; }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return (saved = ReadAll(InProgram("sound\\default.qsd"))) != shipped; }, 10000));
     ASSERT_EQ(saved.size(), 29640u);
     EXPECT_STREQ(saved.c_str() + 260, "recite,");
     EXPECT_TRUE(std::filesystem::exists(InProgram("sound\\RECITE.MP3"))) << "moved into the sound folder";
@@ -517,7 +526,7 @@ void ExitsAndSavesItsConfiguration(BuildRun& run) {
     std::string before = ReadAll(InProgram("vellora.cfg"));
     PostMessageA(run.main, WM_CLOSE, 0, 0);
     long code = -1;
-    PollUntil(
+    WaitUntil(
         [&] {
             HWND box = WaitForWindow("#32770", nullptr, 0, &run.reader);
             if (box) {
