@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "build_steps.h"
+#include "installed_system.h"
 #include "reader_folder.h"
 
 namespace {
@@ -29,37 +30,6 @@ enum { kAgreementText = 151, kFolderEdit = 101, kDesktopLink = 110, kCopyProgres
 
 // The registry view a build's programs see on 64-bit Windows.
 REGSAM ViewOf(const Build& build) { return build.thirtyTwoBit ? KEY_WOW64_32KEY : KEY_WOW64_64KEY; }
-
-std::string RegistryText(REGSAM view, const char* key, const char* value) {
-    HKEY k;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ | view, &k) != ERROR_SUCCESS) return "<no key>";
-    char data[600] = "";
-    DWORD size = sizeof data, type = 0;
-    LONG read = RegQueryValueExA(k, value, 0, &type, (BYTE*)data, &size);
-    RegCloseKey(k);
-    return read == ERROR_SUCCESS && type == REG_SZ ? data : "<no value>";
-}
-
-std::string LinkTarget(const std::string& link) {
-    std::string target = "<unreadable>";
-    CoInitialize(0);
-    IShellLinkA* shell = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, 0, CLSCTX_INPROC_SERVER, IID_IShellLinkA, (void**)&shell))) {
-        IPersistFile* file = nullptr;
-        WCHAR wide[MAX_PATH];
-        MultiByteToWideChar(CP_ACP, 0, link.c_str(), -1, wide, MAX_PATH);
-        if (SUCCEEDED(shell->QueryInterface(IID_IPersistFile, (void**)&file)) && SUCCEEDED(file->Load(wide, 0))) {
-            char path[MAX_PATH] = "";
-            if (SUCCEEDED(shell->GetPath(path, MAX_PATH, 0, 0))) target = path;
-        }
-        if (file) file->Release();
-        shell->Release();
-    }
-    CoUninitialize();
-    return target;
-}
-
-bool SameFile(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }
 
 // A page of the installer: a captionless dialog of the program holding `control`.
 HWND FindPage(const DrivenProgram& setup, int control) {
@@ -108,7 +78,7 @@ struct ProgramRun {
 };
 
 std::string ShortcutGroup(const Build& build) {
-    return RegistryText(ViewOf(build), kUninstallKey, "Scdir");
+    return RegistryText(kUninstallKey, "Scdir", ViewOf(build));
 }
 
 void InstallsThroughItsFourPages(BuildRun& run) {
@@ -171,19 +141,19 @@ void InstallsThroughItsFourPages(BuildRun& run) {
 
     // The keys, in the registry view of the installer's word size.
     REGSAM view = ViewOf(build);
-    EXPECT_EQ(RegistryText(view, kAppPaths, ""), "Vellora");
-    EXPECT_EQ(RegistryText(view, kAppPaths, "Path"), kProgramFolder);
-    EXPECT_EQ(RegistryText(view, kUninstallKey, "DisplayName"), "Vellora");
-    EXPECT_EQ(RegistryText(view, kUninstallKey, "UninstallString"), std::string(kProgramFolder) + "\\uninstall.exe");
-    EXPECT_EQ(RegistryText(view, kUninstallKey, "Progdir"), kProgramFolder);
-    std::string programs = RegistryText(view, kShellFolders, "Common Programs");
+    EXPECT_EQ(RegistryText(kAppPaths, "", view), "Vellora");
+    EXPECT_EQ(RegistryText(kAppPaths, "Path", view), kProgramFolder);
+    EXPECT_EQ(RegistryText(kUninstallKey, "DisplayName", view), "Vellora");
+    EXPECT_EQ(RegistryText(kUninstallKey, "UninstallString", view), std::string(kProgramFolder) + "\\uninstall.exe");
+    EXPECT_EQ(RegistryText(kUninstallKey, "Progdir", view), kProgramFolder);
+    std::string programs = RegistryText(kShellFolders, "Common Programs", view);
     std::string group = ShortcutGroup(build);
     EXPECT_EQ(group, (programs[0] == '<' ? std::string("C:") : programs) + "\\Vellora");
 
     EXPECT_TRUE(SameFile(LinkTarget(group + "\\Vellora.lnk"), std::string(kProgramFolder) + "\\Vellora.exe"));
     EXPECT_TRUE(SameFile(LinkTarget(group + "\\Uninstall.lnk"), std::string(kProgramFolder) + "\\uninstall.exe"));
     EXPECT_TRUE(SameFile(LinkTarget(group + "\\Readme.lnk"), std::string(kProgramFolder) + "\\Readme.wri"));
-    std::string desktop = RegistryText(view, kShellFolders, "Common Desktop");
+    std::string desktop = RegistryText(kShellFolders, "Common Desktop", view);
     if (desktop[0] != '<') {
         EXPECT_TRUE(SameFile(LinkTarget(desktop + "\\Vellora.lnk"), std::string(kProgramFolder) + "\\Vellora.exe"));
     }
@@ -194,10 +164,10 @@ void UninstallsWhatItInstalled(BuildRun& run) {
     ASSERT_TRUE(run.installed);
     REGSAM view = ViewOf(build);
     std::string group = ShortcutGroup(build);
-    std::string desktop = RegistryText(view, kShellFolders, "Common Desktop");
+    std::string desktop = RegistryText(kShellFolders, "Common Desktop", view);
     ProgramRun removerRun;
     DrivenProgram& remover = removerRun.program;
-    std::string uninstaller = RegistryText(view, kUninstallKey, "UninstallString");
+    std::string uninstaller = RegistryText(kUninstallKey, "UninstallString", view);
     ASSERT_EQ(uninstaller, std::string(kProgramFolder) + "\\uninstall.exe");
     ASSERT_TRUE(StartProgram(uninstaller, "C:\\", &remover));
     HWND ask = WaitForWindow("#32770", kUninstallCaption, 60000, &remover);
@@ -228,8 +198,8 @@ void UninstallsWhatItInstalled(BuildRun& run) {
     if (desktop[0] != '<') {
         EXPECT_FALSE(std::filesystem::exists(desktop + "\\Vellora.lnk"));
     }
-    EXPECT_EQ(RegistryText(view, kUninstallKey, "Progdir"), "<no key>");
-    EXPECT_EQ(RegistryText(view, kAppPaths, "Path"), "<no key>");
+    EXPECT_EQ(RegistryText(kUninstallKey, "Progdir", view), "<no key>");
+    EXPECT_EQ(RegistryText(kAppPaths, "Path", view), "<no key>");
     run.installed = false;
 }
 

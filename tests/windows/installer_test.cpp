@@ -18,6 +18,7 @@
 
 #include "extraction.h"
 #include "gzip_stream.h"
+#include "installed_system.h"
 #include "payload_archive.h"
 #include "reader_session.h"
 #include "window_driver.h"
@@ -61,37 +62,6 @@ HWND WaitForPage(const DrivenProgram& setup, int control, int timeoutMs = 20000,
 HWND WaitForSetupBox(const DrivenProgram& setup, const char* caption, int timeoutMs = 20000) {
     return WaitForWindow("#32770", caption, timeoutMs, &setup);
 }
-
-std::string RegistryText(const char* key, const char* value) {
-    HKEY k;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &k) != ERROR_SUCCESS) return "<no key>";
-    char data[600] = "";
-    DWORD size = sizeof data, type = 0;
-    LONG read = RegQueryValueExA(k, value, 0, &type, (BYTE*)data, &size);
-    RegCloseKey(k);
-    return read == ERROR_SUCCESS && type == REG_SZ ? data : "<no value>";
-}
-
-std::string LinkTarget(const std::string& link) {
-    std::string target = "<unreadable>";
-    CoInitialize(0);
-    IShellLinkA* shell = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, 0, CLSCTX_INPROC_SERVER, IID_IShellLinkA, (void**)&shell))) {
-        IPersistFile* file = nullptr;
-        WCHAR wide[MAX_PATH];
-        MultiByteToWideChar(CP_ACP, 0, link.c_str(), -1, wide, MAX_PATH);
-        if (SUCCEEDED(shell->QueryInterface(IID_IPersistFile, (void**)&file)) && SUCCEEDED(file->Load(wide, 0))) {
-            char path[MAX_PATH] = "";
-            if (SUCCEEDED(shell->GetPath(path, MAX_PATH, 0, 0))) target = path;
-        }
-        if (file) file->Release();
-        shell->Release();
-    }
-    CoUninitialize();
-    return target;
-}
-
-bool SameFile(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) == 0; }
 
 HWND CancelledCopyPage;
 
