@@ -11,15 +11,16 @@
 #include "book_on_screen.h"
 #include "reader_session.h"
 #include "window_driver.h"
+#include "command_ids.h"
 
 namespace {
 
-enum { kFontCommand = 50300, kCopySpread = 50102, kTextColourButton = 100, kBigFont = 110 };
+enum { kTextColourButton = 100, kBigFont = 110 };
 enum { kUnderlineSample = 104, kPaletteText = 200, kPaletteUnderline = 201, kPalette24Bit = 220 };
 enum { kColourRed = 706, kColourGreen = 707, kColourBlue = 708 };   // the system colour chooser's fields
 const size_t kFontSizeOffset = 400, kTextColourOffset = 933;
 
-std::string CopySpread(HWND main) { return CopyWithCommand(main, kCopySpread); }
+std::string CopySpread(HWND main) { return CopyWithCommand(main, kCommandCopySpread); }
 
 // The label of the first verse that begins on the spread's right page.
 std::string FirstLabel(const std::string& spread) {
@@ -31,7 +32,7 @@ std::string FirstLabel(const std::string& spread) {
 
 class ReaderFont : public ReaderSession {
 protected:
-    HWND OpenFontDialog() { return OpenDialog(kFontCommand, "Vellora - Text Font & Colors", kReaderDialogClass); }
+    HWND OpenFontDialog() { return OpenDialog(kCommandFont, "Vellora - Text Font & Colors", kReaderDialogClass); }
     // Chooses a colour in the system chooser the colour button opens.
     bool ChooseColour(HWND fontDialog, int red, int green, int blue);
     HWND OpenPaletteDialog(HWND fontDialog, int button) {
