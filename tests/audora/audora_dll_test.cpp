@@ -3,6 +3,8 @@
 // stopping, and the message boxes for files it cannot play.
 #include <string.h>
 
+#include <algorithm>
+
 #include "dll_harness.h"
 #include <tlhelp32.h>
 #include "frame_scanner.h"
@@ -21,6 +23,14 @@ struct Expected {
     uint32_t estimatedFrames = 0;
     size_t bufferBytes = 0;
     size_t playedBytes = 0;  // whole buffers: the last one filled up with silence
+    size_t frameBytes = 0;   // of one sample of every channel
+    // What goes to the device: the samples, then the silence that completes
+    // the last buffer.
+    std::vector<uint8_t> Stream() const {
+        std::vector<uint8_t> stream = pcm;
+        stream.resize(playedBytes, 0);
+        return stream;
+    }
 };
 
 Expected Expect(const std::string& name) {
@@ -45,6 +55,7 @@ Expected Expect(const std::string& name) {
     e.estimatedFrames = audora::EstimatedFrameCount(file.size(), frames.first());
     e.bufferBytes = audora::OutputBufferBytes(frames.first());
     e.playedBytes = (e.pcm.size() + e.bufferBytes - 1) / e.bufferBytes * e.bufferBytes;
+    e.frameBytes = static_cast<size_t>(frames.first().channels()) * 2;
     return e;
 }
 
@@ -53,36 +64,66 @@ std::string Capture() { return AUDORA_CAPTURE_FILE; }
 void ForgetCapture() {
     CreateDirectoryA(AUDORA_CAPTURE_DIR, nullptr);
     DeleteFileA(Capture().c_str());
+    ForgetWrittenBytes();
 }
 
-// The played samples are those of the reference from the start: `whole`
-// asks for all of them, followed by silence only up to the end of the last
-// buffer. A playback that was stopped played a part from the start; after
-// it the device may have played silence of its own.
-void ExpectPlayed(const Expected& e, bool whole) {
-    std::vector<uint8_t> played;
-    ASSERT_TRUE(ReadWholeFile(Capture(), &played));
-    const size_t common = played.size() < e.pcm.size() ? played.size() : e.pcm.size();
-    size_t firstDifference = common;
-    for (size_t i = 0; i < common; ++i) {
-        if (played[i] != e.pcm[i]) {
-            firstDifference = i;
+// The device's output read against the stream the library gave it. When
+// the feeding thread of Wine's mixer misses a period (this device takes
+// whatever it is given at once, so a busy machine makes that happen), Wine
+// plays a period of silence before the next samples: whole frames of
+// silence may stand between the stream's frames.
+struct DeviceMatch {
+    size_t matched = 0;           // bytes of the stream found, in order
+    size_t silenceInserted = 0;   // bytes of silence the device put between them
+    size_t end = 0;               // where in the output the matching ended
+};
+
+DeviceMatch MatchDeviceOutput(const std::vector<uint8_t>& played, size_t length, const std::vector<uint8_t>& stream,
+                              size_t frameBytes) {
+    DeviceMatch m;
+    while (m.end + frameBytes <= length && m.matched + frameBytes <= stream.size()) {
+        const uint8_t* out = &played[m.end];
+        if (memcmp(out, &stream[m.matched], frameBytes) == 0) {
+            m.matched += frameBytes;
+        } else if (std::all_of(out, out + frameBytes, [](uint8_t b) { return b == 0; })) {
+            m.silenceInserted += frameBytes;
+        } else {
             break;
         }
+        m.end += frameBytes;
     }
+    return m;
+}
+
+size_t LoudBytes(const std::vector<uint8_t>& played, size_t from) {
+    size_t loud = 0;
+    for (size_t i = from; i < played.size(); ++i) loud += played[i] != 0;
+    return loud;
+}
+
+// The library gave the device the samples of the reference from the start:
+// `whole` asks for all of them, followed by silence up to the end of the
+// last buffer; a playback that was stopped gave a part from the start. The
+// device played them in that order, with silence only between and after.
+void ExpectPlayed(const Expected& e, bool whole) {
+    const std::vector<uint8_t> stream = e.Stream();
+    const std::vector<uint8_t> written = WrittenBytes();
+    std::vector<uint8_t> played;
+    ASSERT_TRUE(ReadWholeFile(Capture(), &played));
+    const DeviceMatch m = MatchDeviceOutput(played, played.size(), stream, e.frameBytes);
+    ::testing::Test::RecordProperty("device_silence_bytes", static_cast<int>(m.silenceInserted));
     if (!whole) {
-        EXPECT_GT(firstDifference, 0u) << "nothing of the file was played";
-        size_t loud = 0;
-        for (size_t i = firstDifference; i < played.size(); ++i) loud += played[i] != 0;
-        EXPECT_EQ(loud, 0u) << "after byte " << firstDifference << " of " << played.size()
-                            << " the device played something other than the file and silence";
+        ASSERT_LE(written.size(), stream.size());
+        EXPECT_TRUE(std::equal(written.begin(), written.end(), stream.begin())) << "the library gave the file's samples";
+        EXPECT_GT(m.matched, 0u) << "nothing of the file was played";
+        EXPECT_EQ(LoudBytes(played, m.end), 0u) << "after byte " << m.end << " of " << played.size()
+                                                << " the device played something other than the file and silence";
         return;
     }
-    EXPECT_EQ(firstDifference, common) << "played samples differ from mpg123's at byte " << firstDifference;
-    EXPECT_EQ(played.size(), e.playedBytes);
-    size_t loud = 0;
-    for (size_t i = e.pcm.size(); i < played.size(); ++i) loud += played[i] != 0;
-    EXPECT_EQ(loud, 0u) << "the last buffer is completed with silence";
+    EXPECT_TRUE(written == stream) << "the library gave " << written.size() << " bytes, not the " << stream.size()
+                                   << " of the samples and the last buffer's silence";
+    EXPECT_EQ(m.matched, stream.size()) << "played samples differ from mpg123's at byte " << m.end << " of the output";
+    EXPECT_EQ(LoudBytes(played, m.end), 0u) << "only silence after the last buffer";
 }
 
 class AudoraPlayback : public ::testing::Test {
@@ -122,8 +163,14 @@ protected:
         EXPECT_EQ(w.events.back().message, static_cast<UINT>(WM_MP3_END));
         EXPECT_EQ(w.Positions(), e.positions);
         // The end comes after the last sample has left for the device.
-        EXPECT_EQ(w.events.back().captured, static_cast<long long>(e.playedBytes));
         ExpectPlayed(e, true);
+        std::vector<uint8_t> played;
+        ASSERT_TRUE(ReadWholeFile(Capture(), &played));
+        const long long atTheEnd = w.events.back().captured;
+        ASSERT_GE(atTheEnd, 0);
+        ASSERT_LE(static_cast<size_t>(atTheEnd), played.size());
+        EXPECT_EQ(MatchDeviceOutput(played, static_cast<size_t>(atTheEnd), e.Stream(), e.frameBytes).matched,
+                  e.playedBytes) << "the device had " << atTheEnd << " bytes when the end came";
 
         // After the end, clear_sound(0) only releases.
         EXPECT_LT(TimedClear(0), 1000u);

@@ -1,12 +1,15 @@
-// What the audora.dll tests share: the library, a window that receives its
-// messages (with a trackbar), a thread that answers the message boxes of this
-// process, and the file that the test's ALSA device writes.
+// What the audora.dll tests share: the library, what it hands the device, a
+// window that receives its messages (with a trackbar), a thread that answers
+// the message boxes of this process, and the file that the test's ALSA device
+// writes.
 #ifndef AUDORA_DLL_HARNESS_H
 #define AUDORA_DLL_HARNESS_H
 
 #include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <mmsystem.h>
+#include <string.h>
 
 #include <atomic>
 #include <functional>
@@ -29,11 +32,79 @@ struct Library {
     ClearFunction clear_sound = nullptr;
 };
 
+// Every buffer the library gives waveOutWrite, in order, byte for byte: its
+// own output, whatever the device then makes of it.
+struct DeviceWrites {
+    typedef MMRESULT(WINAPI* WriteFunction)(HWAVEOUT, LPWAVEHDR, UINT);
+    WriteFunction write = nullptr;
+    std::mutex mutex;
+    std::vector<uint8_t> bytes;
+};
+
+inline DeviceWrites& Written() {
+    static DeviceWrites writes;
+    return writes;
+}
+
+inline std::vector<uint8_t> WrittenBytes() {
+    std::lock_guard<std::mutex> hold(Written().mutex);
+    return Written().bytes;
+}
+
+inline void ForgetWrittenBytes() {
+    std::lock_guard<std::mutex> hold(Written().mutex);
+    Written().bytes.clear();
+}
+
+inline MMRESULT WINAPI RecordedWaveOutWrite(HWAVEOUT device, LPWAVEHDR header, UINT size) {
+    const MMRESULT result = Written().write(device, header, size);
+    if (result == MMSYSERR_NOERROR) {
+        std::lock_guard<std::mutex> hold(Written().mutex);
+        const uint8_t* data = reinterpret_cast<const uint8_t*>(header->lpData);
+        Written().bytes.insert(Written().bytes.end(), data, data + header->dwBufferLength);
+    }
+    return result;
+}
+
+// The slot of a module's import table through which it calls function of dll.
+inline void** ImportSlot(HMODULE module, const char* dll, const char* function) {
+    BYTE* base = reinterpret_cast<BYTE*>(module);
+    const IMAGE_NT_HEADERS* headers =
+        reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (imports.VirtualAddress == 0) return nullptr;
+    for (const IMAGE_IMPORT_DESCRIPTOR* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+         entry->Name != 0; ++entry) {
+        if (lstrcmpiA(reinterpret_cast<const char*>(base + entry->Name), dll) != 0) continue;
+        const IMAGE_THUNK_DATA* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(
+            base + (entry->OriginalFirstThunk ? entry->OriginalFirstThunk : entry->FirstThunk));
+        IMAGE_THUNK_DATA* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + entry->FirstThunk);
+        for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+            const IMAGE_IMPORT_BY_NAME* byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+            if (strcmp(reinterpret_cast<const char*>(byName->Name), function) == 0)
+                return reinterpret_cast<void**>(&slots->u1.Function);
+        }
+    }
+    return nullptr;
+}
+
+// Sends the library's waveOutWrite calls through RecordedWaveOutWrite.
+inline bool RecordDeviceWrites(HMODULE module) {
+    void** slot = ImportSlot(module, "winmm.dll", "waveOutWrite");
+    DWORD protection = 0;
+    if (slot == nullptr || !VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection)) return false;
+    Written().write = reinterpret_cast<DeviceWrites::WriteFunction>(*slot);
+    *slot = reinterpret_cast<void*>(RecordedWaveOutWrite);
+    VirtualProtect(slot, sizeof *slot, protection, &protection);
+    return true;
+}
+
 inline const Library& Audora() {
     static Library library = [] {
         Library l;
         l.module = LoadLibraryA(AUDORA_DLL_PATH);
-        if (l.module != nullptr) {
+        if (l.module != nullptr && RecordDeviceWrites(l.module)) {
             l.MP3_sound = reinterpret_cast<PlayFunction>(reinterpret_cast<void*>(GetProcAddress(l.module, "MP3_sound")));
             l.clear_sound =
                 reinterpret_cast<ClearFunction>(reinterpret_cast<void*>(GetProcAddress(l.module, "clear_sound")));

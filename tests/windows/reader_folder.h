@@ -97,12 +97,15 @@ inline bool AnswerBox(HWND box, int button = IDOK, int timeoutMs = 5000) {
 // The class of the reader's own dialogs.
 const char kReaderDialogClass[] = "TAVOR_CLASS";
 
-// Runs one of the reader's copy commands and, once the reader has done it,
-// returns what the clipboard holds. The clipboard is left alone meanwhile:
-// a reader that cannot open it says there is nothing to copy.
+// Runs one of the reader's copy commands and, once the copy is on the
+// clipboard, returns what the clipboard holds. The clipboard is left alone
+// meanwhile: a reader that cannot open it says there is nothing to copy.
 inline std::string CopyWithCommand(HWND main, int command) {
     EmptyTheClipboard();
-    SendCommand(main, command, 10000);
+    DWORD emptied = GetClipboardSequenceNumber();
+    SendCommand(main, command);
+    WaitUntil([&] { return GetClipboardSequenceNumber() != emptied && IsClipboardFormatAvailable(CF_UNICODETEXT); },
+              10000);
     return ClipboardText();
 }
 
