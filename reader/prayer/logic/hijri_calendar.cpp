@@ -86,8 +86,9 @@ int MonthLengthOf(int64_t hy, int hm) {
 }
 
 void JulianToHijri(int64_t day, int* hy, int* hm, int* hd) {
-    // The arithmetic calendar's year is at most a day or two off the table's,
-    // so the loops below step at most a few times.
+    // The mean year's estimate is within a year of the answer (the table's
+    // years begin a day or two from the arithmetic ones), so each loop below
+    // steps at most once or twice.
     int64_t year = FloorDivide(kArithmeticCycleYears * (day - kArithmeticEpoch), kDaysInArithmeticCycle) + 1;
     while (NewYear(year) > day) year--;
     while (NewYear(year + 1) <= day) year++;
