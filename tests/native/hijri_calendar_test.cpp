@@ -1,8 +1,11 @@
-// Hijri and Gregorian dates: the month-length table, conversions both ways,
-// weekdays, Gregorian month lengths and the name tables.
+// Hijri and Gregorian dates: the table of years, conversions both ways, the
+// estimate outside the table, the adjustment, weekdays, Gregorian month
+// lengths and the name tables.
 #include "hijri_calendar.h"
 
 #include <gtest/gtest.h>
+
+#include <math.h>
 
 #include <string>
 
@@ -34,9 +37,11 @@ TEST(HijriCalendar, KnownDatesConvertBothWays) {
     struct {
         int y, m, d;
         Hijri h;
-    } cases[] = {{2000, 4, 6, {1421, 1, 1, 4}},  {2000, 4, 5, {1420, 12, 30, 3}}, {2007, 9, 13, {1428, 9, 1, 4}},
-                 {2014, 6, 28, {1435, 9, 1, 6}}, {2024, 7, 7, {1446, 1, 1, 0}},   {1999, 5, 16, {1420, 2, 1, 0}},
-                 {1999, 4, 17, {1420, 1, 1, 6}}, {2028, 5, 25, {1450, 1, 1, 4}}};
+    } cases[] = {{2000, 4, 6, {1421, 1, 1, 4}},   {2000, 4, 5, {1420, 12, 30, 3}},  {2007, 9, 13, {1428, 9, 1, 4}},
+                 {2014, 6, 28, {1435, 9, 1, 6}},  {2024, 7, 7, {1446, 1, 1, 0}},    {1999, 5, 16, {1420, 2, 1, 0}},
+                 {1999, 4, 17, {1420, 1, 1, 6}},  {2028, 5, 25, {1450, 1, 1, 4}},   {1900, 4, 30, {1318, 1, 1, 1}},
+                 {1900, 4, 29, {1317, 12, 29, 0}}, {2077, 11, 16, {1500, 12, 30, 2}}, {2077, 11, 17, {1501, 1, 1, 3}},
+                 {1900, 5, 29, {1318, 1, 30, 2}}, {2077, 10, 18, {1500, 12, 1, 1}}};
     for (auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);
         Hijri h = ToHijri(c.y, c.m, c.d);
@@ -51,15 +56,25 @@ TEST(HijriCalendar, KnownDatesConvertBothWays) {
     }
 }
 
+// From 1800 to 2200: across both ends of the table, where the estimate joins it.
 TEST(HijriCalendar, ConsecutiveDaysWithoutGapsOrRepeats) {
-    Hijri previous = ToHijri(1999, 5, 16);
-    int days = 0;
-    for (double j = JulianDay(1999, 5, 17);; j += 1.0) {
+    Hijri previous = ToHijri(1800, 1, 1);
+    int days = 0, tableDays = 0;
+    for (double j = JulianDay(1800, 1, 2);; j += 1.0) {
         Gregorian g = FromJulian(j);
-        if (g.year == 2028 && g.month == 2) break;
+        if (g.year == 2201) break;
         Hijri h = ToHijri(g.year, g.month, g.day);
         Hijri expected = {previous.year, previous.month, previous.day + 1, (previous.weekday + 1) % 7};
-        if (expected.day > HijriMonthLength(previous.year, previous.month)) {
+        int length = HijriMonthLength(previous.year, previous.month);
+        if (length == 0) {
+            // Outside the table the month ends where the next one starts.
+            length = (int)(HijriToJulian(previous.year, previous.month + 1, 1) -
+                           HijriToJulian(previous.year, previous.month, 1));
+            ASSERT_TRUE(length == 29 || length == 30) << previous.year << "/" << previous.month;
+        } else {
+            tableDays++;
+        }
+        if (expected.day > length) {
             expected.day = 1;
             if (++expected.month > 12) {
                 expected.month = 1;
@@ -74,14 +89,16 @@ TEST(HijriCalendar, ConsecutiveDaysWithoutGapsOrRepeats) {
         previous = h;
         days++;
     }
-    EXPECT_GT(days, 10400);
+    EXPECT_EQ(days, 146097 + 365 - 1) << "1800-2200: 401 Gregorian years, less the first day";
+    EXPECT_EQ(tableDays, JulianDay(2077, 11, 17) - JulianDay(1900, 4, 30)) << "30 April 1900 to 16 November 2077";
 }
 
 TEST(HijriCalendar, FirstDaysOfTheYears) {
     struct {
         int hy;
         Gregorian g;
-    } cases[] = {{1420, {1999, 4, 17}}, {1430, {2008, 12, 29}}, {1440, {2018, 9, 11}}, {1450, {2028, 5, 25}}};
+    } cases[] = {{1318, {1900, 4, 30}}, {1400, {1979, 11, 21}}, {1420, {1999, 4, 17}}, {1430, {2008, 12, 29}},
+                 {1440, {2018, 9, 11}}, {1450, {2028, 5, 25}},  {1500, {2076, 11, 28}}};
     for (auto& c : cases) {
         Gregorian g = FromJulian(HijriToJulian(c.hy, 1, 1));
         EXPECT_EQ(g.year, c.g.year) << c.hy;
@@ -96,54 +113,115 @@ TEST(HijriCalendar, FirstDaysOfTheYears) {
         EXPECT_EQ(h.month, 1) << hy;
         EXPECT_EQ(h.day, 1) << hy;
         EXPECT_EQ(h.weekday, WeekdayOfJulian(j)) << hy;
+        int total = 0;
+        for (int hm = 1; hm <= 12; hm++) total += HijriMonthLength(hy, hm);
+        EXPECT_TRUE(total == 354 || total == 355) << hy;
+        EXPECT_EQ(HijriToJulian(hy + 1, 1, 1) - j, total) << hy;
     }
 }
 
-TEST(HijriCalendar, TableGivesTheListedYearLengthsAndCorrections) {
-    const int longYears[] = {1420, 1425, 1426, 1428, 1433, 1435, 1439, 1441, 1443, 1447, 1448};
-    for (int hy = kFirstHijriTableYear; hy <= kLastHijriTableYear; hy++) {
-        int k = HijriYearTable[hy - kFirstHijriTableYear] / 4096;
-        EXPECT_TRUE(k == 3 || k == 4) << hy;
-        int total = 0;
-        for (int hm = 1; hm <= 12; hm++) total += HijriMonthLength(hy, hm);
-        bool isLong = false;
-        for (int y : longYears) isLong = isLong || y == hy;
-        EXPECT_EQ(total, isLong ? 355 : 354) << hy;
-        if (hy < kLastHijriTableYear) {
-            EXPECT_EQ(HijriToJulian(hy + 1, 1, 1) - HijriToJulian(hy, 1, 1), total) << hy;
+// The table the calendar had for 1420-1450 before it took ICU's years. Per
+// year: a start correction k in entry / 4096, the year beginning k - 3 days
+// after the mean calendar's day, and one bit per month in the low 12 bits, set
+// for 30 days.
+const int kOldFirstYear = 1420;
+const int32_t kOldYearEntries[] = {19410, 19396, 19337, 19093, 13613, 13741, 15210, 18132, 19913, 19858, 19110,
+                                   18774, 12974, 13677, 13162, 15189, 19114, 14669, 13469, 14685, 12986, 13749,
+                                   17834, 15701, 19098, 14638, 12910, 13661, 15066, 18132, 18085};
+
+double OldNewYear(int hy) {
+    const double kMeanEpoch = 1948439.0, kMeanHijriYear = 354.367068;
+    return floor(kMeanEpoch + kMeanHijriYear * (hy - 1)) + kOldYearEntries[hy - kOldFirstYear] / 4096 - 3;
+}
+
+TEST(HijriCalendar, IcuYearsAgreeWithTheOldTableFor1420To1450) {
+    int years = 0;
+    for (int hy = kOldFirstYear; hy < kOldFirstYear + (int)(sizeof kOldYearEntries / sizeof kOldYearEntries[0]);
+         hy++) {
+        SCOPED_TRACE(hy);
+        EXPECT_EQ(HijriToJulian(hy, 1, 1), OldNewYear(hy));
+        for (int hm = 1; hm <= 12; hm++) {
+            int oldLength = (kOldYearEntries[hy - kOldFirstYear] >> (hm - 1)) & 1 ? 30 : 29;
+            EXPECT_EQ(HijriMonthLength(hy, hm), oldLength) << "month " << hm;
         }
+        years++;
     }
-    // 1420 in full, 1450's last month short.
-    const int months1420[12] = {29, 30, 29, 29, 30, 29, 30, 30, 30, 30, 29, 30};
-    for (int hm = 1; hm <= 12; hm++) EXPECT_EQ(HijriMonthLength(1420, hm), months1420[hm - 1]) << hm;
-    EXPECT_EQ(HijriMonthLength(1450, 12), 29);
+    EXPECT_EQ(years, 31);
+    // The old table's known first days, so that its decoding here is right too.
+    EXPECT_EQ(OldNewYear(1421), JulianDay(2000, 4, 6) + 0.5);
+    EXPECT_EQ(OldNewYear(1446), JulianDay(2024, 7, 7) + 0.5);
 }
 
 TEST(HijriCalendar, MonthLengthIsZeroOutsideTheTable) {
-    const int cases[][2] = {{1419, 1}, {1451, 1}, {1300, 6}, {1420, 0}, {1420, 13}};
+    const int cases[][2] = {{1317, 12}, {1501, 1}, {1300, 6}, {1600, 1}, {1420, 0}, {1420, 13}, {1318, -1}};
     for (auto& c : cases) EXPECT_EQ(HijriMonthLength(c[0], c[1]), 0) << c[0] << "/" << c[1];
+}
+
+TEST(HijriCalendar, YearsOfTheTableAreKnown) {
+    struct {
+        int hy;
+        bool known;
+    } cases[] = {{1317, false}, {1318, true}, {1420, true}, {1450, true}, {1451, true},
+                 {1500, true},  {1501, false}, {0, false},   {-5, false},  {100000, false}};
+    for (auto& c : cases) EXPECT_EQ(HijriYearKnown(c.hy), c.known) << c.hy;
 }
 
 TEST(HijriCalendar, DatesOutsideTheTableStillConvert) {
     struct {
         int y, m, d;
-    } cases[] = {{1900, 1, 1}, {1990, 6, 15}, {1999, 4, 16},  {2029, 5, 14},
-                 {2029, 6, 1}, {2100, 2, 28}, {2500, 12, 31}, {1583, 1, 1}};
+    } cases[] = {{1800, 1, 1},  {1850, 6, 15}, {1900, 4, 29}, {2077, 11, 17}, {2100, 2, 28},
+                 {2200, 12, 31}, {2500, 12, 31}, {1583, 1, 1},  {9999, 12, 31}, {1000000, 6, 1}};
     for (auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);
         Hijri h = ToHijri(c.y, c.m, c.d);
+        EXPECT_FALSE(HijriYearKnown(h.year));
         EXPECT_GE(h.month, 1);
         EXPECT_LE(h.month, 12);
         EXPECT_GE(h.day, 1);
         EXPECT_LE(h.day, 30);
         EXPECT_EQ(h.weekday, WeekdayOfJulian(JulianDay(c.y, c.m, c.d)));
+        Gregorian g = FromJulian(HijriToJulian(h.year, h.month, h.day));
+        EXPECT_EQ(g.year, c.y);
+        EXPECT_EQ(g.month, c.m);
+        EXPECT_EQ(g.day, c.d);
     }
-    // The day before the table starts reads as the end of the previous year.
-    Hijri eve = ToHijri(1999, 4, 16);
-    EXPECT_EQ(eve.year, 1419);
-    EXPECT_EQ(eve.month, 12);
-    EXPECT_EQ(ToHijri(1990, 6, 15).year, 1410);
+    EXPECT_EQ(ToHijri(1850, 6, 15).year, 1266);
     EXPECT_EQ(ToHijri(2100, 2, 28).year, 1523);
+}
+
+TEST(HijriCalendar, MonthsOutsideOneToTwelveCountOn) {
+    struct {
+        int hy, hm, hd, sameYear, sameMonth, sameDay;
+    } cases[] = {{1445, 13, 1, 1446, 1, 1}, {1445, 0, 1, 1444, 12, 1}, {1445, 25, 3, 1447, 1, 3},
+                 {1445, -11, 1, 1444, 1, 1}, {1445, 12, 31, 1446, 1, 1}};
+    for (auto& c : cases)
+        EXPECT_EQ(HijriToJulian(c.hy, c.hm, c.hd), HijriToJulian(c.sameYear, c.sameMonth, c.sameDay))
+            << c.hy << "/" << c.hm << "/" << c.hd;
+    EXPECT_EQ(HijriToJulian(1445, 1, 0), HijriToJulian(1445, 1, 1) - 1);
+}
+
+// Around the end of Ramadan 1445 (30 days; 1 Shawwal fell on Wednesday 10
+// April 2024) and of the table's last year.
+TEST(HijriCalendar, AdjustmentMovesTheHijriDateOnly) {
+    struct {
+        int y, m, d, adjustment;
+        Hijri h;
+    } cases[] = {{2024, 4, 9, 0, {1445, 9, 30, 2}},  {2024, 4, 10, 0, {1445, 10, 1, 3}},
+                 {2024, 4, 10, -1, {1445, 9, 30, 3}}, {2024, 4, 10, -2, {1445, 9, 29, 3}},
+                 {2024, 4, 10, 1, {1445, 10, 2, 3}},  {2024, 4, 10, 2, {1445, 10, 3, 3}},
+                 {2024, 4, 8, 2, {1445, 10, 1, 1}},   {2024, 4, 11, -2, {1445, 9, 30, 4}},
+                 {2024, 4, 10, 3, {1445, 10, 3, 3}},  {2024, 4, 10, -9, {1445, 9, 29, 3}},
+                 {2077, 11, 16, 1, {1501, 1, 1, 2}},  {2077, 11, 17, -1, {1500, 12, 30, 3}},
+                 {1900, 4, 30, -1, {1317, 12, 29, 1}}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d << " " << c.adjustment);
+        Hijri h = {-1, -1, -1, -1};
+        AdjustedGregorianToHijri(c.y, c.m, c.d, c.adjustment, &h.year, &h.month, &h.day, &h.weekday);
+        EXPECT_EQ(h.year, c.h.year);
+        EXPECT_EQ(h.month, c.h.month);
+        EXPECT_EQ(h.day, c.h.day);
+        EXPECT_EQ(h.weekday, c.h.weekday);
+    }
 }
 
 TEST(JulianToGregorian, InvertsJulianDay) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "month_timetable.h"
+#include "prayer_options.h"
 #include "settings.h"
 #include "sound_list.h"
 #include "underline_file.h"
@@ -101,6 +102,11 @@ TEST_F(WholeFile, TheReadersSavesKeepTheOldFileOnAFullDisk) {
         {"list.qsd", [](const char* p) { SetShippedSoundList(); return WriteSoundListFile(p) == 1; }},
         {"marks.sav", [&](const char* p) { return WriteUnderlineFile(p, marks, 3, tables) == kUnderlineFileOk; }},
         {"PrayingTimes.txt", [](const char* p) { return WriteMonthTimetable(p, 1, 15.59, 45.49, 2024, 3) == 1; }},
+        {"prayers.ini", [](const char* p) {
+             PrayerOptions options = DefaultPrayerOptions(1);
+             options.zoneKey = "W. Central Africa Standard Time";
+             return SavePrayerOptions(p, options);
+         }},
     };
     for (const Case& c : cases) {
         std::string path = Path(c.name);

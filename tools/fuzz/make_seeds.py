@@ -118,3 +118,8 @@ seed("qsearch_cgi", "get", b"\x00search=mercy&dir=q/en&strType=sura&nfiles=3")
 seed("qsearch_cgi", "post", b"\x01search=Praise+%5Bbe%5D&dir=q/en&strType=sura&nfiles=3")
 seed("qsearch_cgi", "leave", b"\x00search=mercy&dir=q/../../outside&strType=sura&nfiles=2")
 seed("qsearch_cgi", "arabic", b"\x00search=%D8%A7%D9%84%D8%B1%D8%AD%D9%85%D9%86&dir=q/ar&strType=sura&nfiles=3")
+
+# Prayer options: the old zone in hours, then prayers.ini.
+seed("prayer_options", "good.ini", b"\x03zone=India Standard Time\r\noffsetminutes=330\r\nmethod=4\r\nasrschool=1\r\n"
+     b"highlatitude=0\r\nhijriadjustment=-1\r\n")
+seed("prayer_options", "damaged.ini", b"\xfd\xef\xbb\xbf; hand-made\nzone=a=b\noffsetminutes=99999\nmethod=-1\nhijriadjustment=+2\n")

@@ -11,6 +11,7 @@ VELLORA_PACKAGES=(
   tesseract-ocr-rus tesseract-ocr-tur tesseract-ocr-spa
   chromium lighttpd curl ghostscript clang strace
   meson libharfbuzz-dev libharfbuzz-bin pango1.0-tools fontconfig
+  libicu-dev
 )
 
 ensure_packages() {

@@ -4,10 +4,6 @@
 
 #include "prayer_times.h"
 
-const int32_t HijriYearTable[kHijriTableYears] = {
-    19410, 19396, 19337, 19093, 13613, 13741, 15210, 18132, 19913, 19858, 19110, 18774, 12974, 13677, 13162, 15189,
-    19114, 14669, 13469, 14685, 12986, 13749, 17834, 15701, 19098, 14638, 12910, 13661, 15066, 18132, 18085};
-
 const char* const GregorianMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                              "July",    "August",   "September", "October", "November", "December"};
 
@@ -21,104 +17,119 @@ const char WeekdayLetters[8] = "SMTWTFS";
 
 namespace {
 
-const double kHijriEpoch = 1948439.0;  // Julian day number of 1 MuHarram 1
-const double kMeanHijriYear = 354.367068;
-const double kMeanHijriMonth = 29.530589;
+struct HijriTableYear {
+    int year;
+    int32_t firstDay;     // Julian day number of 1 MuHarram
+    uint16_t longMonths;  // bit 0 = month 1: set for 30 days, clear for 29
+};
 
-bool InTable(int hy) { return hy >= kFirstHijriTableYear && hy <= kLastHijriTableYear; }
+// Read from ICU's Umm al-Qura calendar by tools/hijri/make_hijri_years at
+// build time; the Windows builds have no ICU of their own.
+constexpr HijriTableYear kTable[] = {
+#include "hijri_years.inc"
+};
 
-// Remainder counted from the floor quotient, truncated to whole days.
-double MeanMod(double a, double p) {
-    double quotient = a / p;
-    double n = trunc(quotient);
-    if (quotient < 0.0) n -= 1.0;
-    return trunc(a - n * p);
+constexpr bool TableRunsOverTheYears() {
+    for (int i = 0; i < kHijriTableYears; i++)
+        if (kTable[i].year != kFirstHijriTableYear + i) return false;
+    return true;
+}
+static_assert(sizeof kTable / sizeof kTable[0] == kHijriTableYears, "one row per year of the table");
+static_assert(TableRunsOverTheYears(), "the rows are the table's years in order");
+
+const int kMonthsPerYear = 12;
+const int kShortMonth = 29, kLongMonth = 30;
+
+// The arithmetic (civil) Islamic calendar: 1 MuHarram 1 is Julian day number
+// 1948440 (16 July 622, Julian); 11 of every 30 years have a 355th day.
+const int64_t kArithmeticEpoch = 1948440;
+const int kArithmeticCycleYears = 30, kArithmeticCycleLeapYears = 11, kArithmeticLeapOffset = 3;
+const int kDaysInCommonYear = 354;
+const int64_t kDaysInArithmeticCycle = kArithmeticCycleYears * kDaysInCommonYear + kArithmeticCycleLeapYears;
+
+int64_t FloorDivide(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+bool InTable(int64_t hy) { return hy >= kFirstHijriTableYear && hy <= kLastHijriTableYear; }
+
+int64_t ArithmeticNewYear(int64_t hy) {
+    return kArithmeticEpoch + (hy - 1) * kDaysInCommonYear +
+           FloorDivide(kArithmeticLeapOffset + kArithmeticCycleLeapYears * hy, kArithmeticCycleYears);
 }
 
-// First estimate from the mean calendar; may be a day off the table's.
-void MeanHijriDate(double j, int* hy, int* hm, int* hd) {
-    double x = j - kHijriEpoch;
-    double r = MeanMod(x, kMeanHijriYear);
-    *hd = (int)MeanMod(0.5 + r, kMeanHijriMonth) + 1;
-    *hy = (int)((x - r) / kMeanHijriYear + 1.0);
-    *hm = (int)(r / kMeanHijriMonth + 1.0);
-    if (*hd > 30) {
-        *hd -= 30;
-        *hm += 1;
-    }
-    if (*hm > 12) {
-        *hm -= 12;
-        *hy += 1;
-    }
+int TableMonthLength(int64_t hy, int hm) {
+    return (kTable[hy - kFirstHijriTableYear].longMonths >> (hm - 1)) & 1 ? kLongMonth : kShortMonth;
 }
+
+int64_t TableNewYear(int64_t hy) {
+    if (hy <= kLastHijriTableYear) return kTable[hy - kFirstHijriTableYear].firstDay;
+    int64_t day = kTable[kHijriTableYears - 1].firstDay;
+    for (int month = 1; month <= kMonthsPerYear; month++) day += TableMonthLength(kLastHijriTableYear, month);
+    return day;
+}
+
+// Outside the table the arithmetic calendar is moved to meet the table's first
+// day, or the day after its last, so that the days run on without a gap or a
+// repeat where the two join.
+int64_t EstimatedNewYear(int64_t hy) {
+    if (hy < kFirstHijriTableYear)
+        return ArithmeticNewYear(hy) + TableNewYear(kFirstHijriTableYear) - ArithmeticNewYear(kFirstHijriTableYear);
+    return ArithmeticNewYear(hy) + TableNewYear(kLastHijriTableYear + 1) - ArithmeticNewYear(kLastHijriTableYear + 1);
+}
+
+int64_t NewYear(int64_t hy) { return InTable(hy) ? TableNewYear(hy) : EstimatedNewYear(hy); }
+
+// Odd months long, even ones short, the last long in a year of 355 days.
+int MonthLengthOf(int64_t hy, int hm) {
+    if (InTable(hy)) return TableMonthLength(hy, hm);
+    if (hm < kMonthsPerYear) return hm % 2 ? kLongMonth : kShortMonth;
+    return NewYear(hy + 1) - NewYear(hy) > kDaysInCommonYear ? kLongMonth : kShortMonth;
+}
+
+void JulianToHijri(int64_t day, int* hy, int* hm, int* hd) {
+    // The mean year's estimate is within a year of the answer (the table's
+    // years begin a day or two from the arithmetic ones), so each loop below
+    // steps at most once or twice.
+    int64_t year = FloorDivide(kArithmeticCycleYears * (day - kArithmeticEpoch), kDaysInArithmeticCycle) + 1;
+    while (NewYear(year) > day) year--;
+    while (NewYear(year + 1) <= day) year++;
+    int64_t rest = day - NewYear(year);
+    int month = 1;
+    while (month < kMonthsPerYear && rest >= MonthLengthOf(year, month)) rest -= MonthLengthOf(year, month++);
+    *hy = (int)year;
+    *hm = month;
+    *hd = (int)rest + 1;
+}
+
+int64_t DayNumberOf(int y, int m, int d) { return (int64_t)floor(JulianDay(y, m, d + 0.5) + 0.5); }
 
 int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
 
 }  // namespace
 
+bool HijriYearKnown(int hy) { return InTable(hy); }
+
 int HijriMonthLength(int hy, int hm) {
-    if (!InTable(hy) || hm < 1 || hm > 12) return 0;
-    return (HijriYearTable[hy - kFirstHijriTableYear] >> (hm - 1)) & 1 ? 30 : 29;
+    if (!InTable(hy) || hm < 1 || hm > kMonthsPerYear) return 0;
+    return TableMonthLength(hy, hm);
 }
 
-// Outside the table the year starts at its mean day and the months alternate
-// 30 and 29 days; only keeps callers going, no claim of accuracy.
 double HijriToJulian(int hy, int hm, int hd) {
-    double j = floor(kHijriEpoch + kMeanHijriYear * (hy - 1));
-    if (InTable(hy)) j += HijriYearTable[hy - kFirstHijriTableYear] / 4096 - 3;
-    for (int month = 1; month < hm; month++) {
-        int length = HijriMonthLength(hy, month);
-        j += length ? length : (month % 2 ? 30 : 29);
-    }
-    return j + hd - 1;
+    int64_t monthIndex = hm - 1;
+    int64_t year = hy + FloorDivide(monthIndex, kMonthsPerYear);
+    int month = (int)(monthIndex - FloorDivide(monthIndex, kMonthsPerYear) * kMonthsPerYear) + 1;
+    int64_t day = NewYear(year);
+    for (int earlier = 1; earlier < month; earlier++) day += MonthLengthOf(year, earlier);
+    return (double)(day + hd - 1);
 }
 
-// Dates whose Hijri year lies outside 1420-1450 (before mid-April 1999 or
-// after the end of 1450, in 2029) get the mean estimate: the table has nothing
-// better and the month walk below would need lengths it does not have.
 void GregorianToHijri(int y, int m, int d, int* hy, int* hm, int* hd, int* weekday) {
-    *weekday = WeekdayOfJulian(JulianDay(y, m, d));
-    double j = JulianDay(y, m, d + 0.5);
-    int meanYear, meanMonth, meanDay;
-    MeanHijriDate(j, &meanYear, &meanMonth, &meanDay);
-    *hy = meanYear;
-    *hm = meanMonth;
-    *hd = meanDay;
-    if (!InTable(meanYear)) return;
+    AdjustedGregorianToHijri(y, m, d, 0, hy, hm, hd, weekday);
+}
 
-    *hd += (int)(j - HijriToJulian(*hy, *hm, *hd));
-    while (*hd > 30) {
-        int length = HijriMonthLength(*hy, *hm);
-        if (length == 0) {  // walked past the table
-            *hy = meanYear;
-            *hm = meanMonth;
-            *hd = meanDay;
-            return;
-        }
-        *hd -= length;
-        if (++*hm > 12) {
-            *hm = 1;
-            *hy += 1;
-        }
-    }
-
-    // Day 30 of a 29-day month is really the first of the next one.
-    if (*hd == 30) {
-        int nextYear = *hy, nextMonth = *hm + 1;
-        if (nextMonth > 12) {
-            nextMonth = 1;
-            nextYear += 1;
-        }
-        int gy, gm, gd;
-        JulianToGregorian(
-            HijriToJulian(Clamp(nextYear, kFirstHijriTableYear, kLastHijriTableYear), Clamp(nextMonth, 1, 12), 1), &gy,
-            &gm, &gd);
-        if (gd == d) {
-            *hy = nextYear;
-            *hm = nextMonth;
-            *hd = 1;
-        }
-    }
+void AdjustedGregorianToHijri(int y, int m, int d, int adjustmentDays, int* hy, int* hm, int* hd, int* weekday) {
+    int64_t day = DayNumberOf(y, m, d);
+    *weekday = WeekdayOfJulian((double)day);
+    JulianToHijri(day + Clamp(adjustmentDays, kMinHijriAdjustment, kMaxHijriAdjustment), hy, hm, hd);
 }
 
 // Always the Gregorian rule, like JulianDay, so the two stay inverses.

@@ -1,23 +1,40 @@
-// Hijri and Gregorian dates: conversions through Julian days, a month-length
-// table for the Hijri years 1420-1450, weekdays and the name tables.
+// Hijri and Gregorian dates: conversions through Julian days, the Umm al-Qura
+// calendar's Hijri years 1318-1500 (30 April 1900 to 16 November 2077),
+// weekdays and the name tables.
 #pragma once
 
 #include <stdint.h>
 
-enum { kFirstHijriTableYear = 1420, kLastHijriTableYear = 1450, kHijriTableYears = 31 };
+enum {
+    kFirstHijriTableYear = 1318,
+    kLastHijriTableYear = 1500,
+    kHijriTableYears = kLastHijriTableYear - kFirstHijriTableYear + 1
+};
 
-// Per Hijri year: start correction k in entry / 4096, and in the low 12 bits
-// one bit per month (bit 0 = month 1), set for 30 days, clear for 29.
-extern const int32_t HijriYearTable[kHijriTableYears];
+// The days by which a user moves the Hijri date, for where the new month is
+// seen a day or two away from the Umm al-Qura calendar.
+enum { kMinHijriAdjustment = -2, kMaxHijriAdjustment = 2 };
+
+// True for the years of the table, whose dates are exact. Other years follow
+// the arithmetic Islamic calendar joined to the ends of the table, with no
+// claim of accuracy.
+bool HijriYearKnown(int hy);
 
 // 29 or 30; 0 for a year outside the table or a month outside 1-12.
 int HijriMonthLength(int hy, int hm);
 
-// Julian day number (integral) of a Hijri date; exact for the table years.
+// Julian day number (integral) of a Hijri date; exact for the table years. A
+// month outside 1-12 counts on into the next or back into the earlier years,
+// a day past the month's end into the next months.
 double HijriToJulian(int hy, int hm, int hd);
 
-// weekday: 0 = Sunday ... 6 = Saturday.
+// weekday: 0 = Sunday ... 6 = Saturday. Exact for the table years; any other
+// date (of a Gregorian year up to a million) gets the estimate.
 void GregorianToHijri(int y, int m, int d, int* hy, int* hm, int* hd, int* weekday);
+
+// The Hijri date of the Gregorian day moved by adjustmentDays (clamped to
+// kMinHijriAdjustment..kMaxHijriAdjustment); weekday stays the Gregorian day's.
+void AdjustedGregorianToHijri(int y, int m, int d, int adjustmentDays, int* hy, int* hm, int* hd, int* weekday);
 
 // Inverse of JulianDay for a Julian day number or a 0 h (x.5) value.
 void JulianToGregorian(double j, int* y, int* m, int* d);
