@@ -39,7 +39,8 @@ void AppendHeader(std::string* out, int year, int month, const std::string& reck
 
 void AppendDayLine(std::string* out, int year, int month, int day, const double (&times)[kTimesPerDay]) {
     char line[32];
-    snprintf(line, sizeof line, "%2d   %3s      ", day, WeekdayAbbreviations[WeekdayOfJulian(JulianDay(year, month, day))]);
+    snprintf(line, sizeof line, "%2d   %3s      ", day,
+             WeekdayAbbreviations[WeekdayOfJulian(JulianDay(year, month, day))]);
     *out += line;
     for (double time : times) {
         char clock[kClockTimeSize];
@@ -152,8 +153,8 @@ std::string BuildMonthTimetable(const TimetableRequest& request, int year, int m
                           ? 0.0
                           : kHalfMinute;
     for (int day = 1; day <= days; day++) {
-        PrayerTimes t =
-            ComputeMethodPrayerTimes(request.method, request.asrSchool, request.highLatitudeRule, place, year, month, day);
+        PrayerTimes t = ComputeMethodPrayerTimes(request.method, request.asrSchool, request.highLatitudeRule, place,
+                                                 year, month, day);
         double times[kTimesPerDay] = {t.fajr, t.sunrise, t.zuhr, t.asr, t.maghrib, t.isha};
         for (double& time : times) {
             time = ClockTime(request.zone, year, month, day, time);

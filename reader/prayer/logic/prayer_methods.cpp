@@ -25,13 +25,13 @@ const char* const HighLatitudeRuleNames[kHighLatitudeRuleCount] = {
 
 const MethodParameters PublishedMethodParameters[kPrayerMethodCount] = {
     // fajr, isha, isha minutes, in Ramadan, maghrib
-    {19.0, 0.0, 90.0, 90.0, 0.0},    // classic: computed by prayer_times.cpp
-    {18.0, 17.0, 0.0, 0.0, 0.0},     // Muslim World League
-    {15.0, 15.0, 0.0, 0.0, 0.0},     // Islamic Society of North America
-    {19.5, 17.5, 0.0, 0.0, 0.0},     // Egyptian General Authority of Survey
-    {18.0, 18.0, 0.0, 0.0, 0.0},     // University of Islamic Sciences, Karachi
-    {18.5, 0.0, 90.0, 120.0, 0.0},   // Umm al-Qura
-    {17.7, 14.0, 0.0, 0.0, 4.5},     // Institute of Geophysics, Tehran
+    {19.0, 0.0, 90.0, 90.0, 0.0},   // classic: computed by prayer_times.cpp
+    {18.0, 17.0, 0.0, 0.0, 0.0},    // Muslim World League
+    {15.0, 15.0, 0.0, 0.0, 0.0},    // Islamic Society of North America
+    {19.5, 17.5, 0.0, 0.0, 0.0},    // Egyptian General Authority of Survey
+    {18.0, 18.0, 0.0, 0.0, 0.0},    // University of Islamic Sciences, Karachi
+    {18.5, 0.0, 90.0, 120.0, 0.0},  // Umm al-Qura
+    {17.7, 14.0, 0.0, 0.0, 4.5},    // Institute of Geophysics, Tehran
 };
 
 namespace {
@@ -44,11 +44,11 @@ const double kMinutesPerHour = 60.0;
 const double kDegreesPerHour = 15.0;  // of longitude, by the turning of the earth
 
 // The classic computation's fixed inputs (see prayer_times.h).
-const double kClassicSafety = 0.016388;  // 59 seconds
-const double kClassicHorizonHeight = 300.0;  // metres, both sides
-const double kClassicFajrAngle = 0.33161255787892263;  // 19 degrees
+const double kClassicSafety = 0.016388;                      // 59 seconds
+const double kClassicHorizonHeight = 300.0;                  // metres, both sides
+const double kClassicFajrAngle = 0.33161255787892263;        // 19 degrees
 const double kClassicNearestLatitude = 0.78539816339744831;  // 45 degrees
-const double kClassicIshaInterval = 1.5;  // hours
+const double kClassicIshaInterval = 1.5;                     // hours
 const double kClassicDegree = 0.017453292519943295;
 
 const double kSunriseAltitude = -0.833;  // degrees: refraction and the sun's radius
@@ -97,8 +97,8 @@ class SolarDay {
         double time = Transit();
         for (int i = 0; i < kMaxRefinements; i++) {
             SolarPlace sun = SunAt(time);
-            double cosHourAngle = (sinAltitude - sin(latitude_) * sin(sun.declination)) /
-                                  (cos(latitude_) * cos(sun.declination));
+            double cosHourAngle =
+                (sinAltitude - sin(latitude_) * sin(sun.declination)) / (cos(latitude_) * cos(sun.declination));
             if (!(fabs(cosHourAngle) <= 1.0)) return NAN;
             double next = NoonFor(sun) + side * acos(cosHourAngle) * kHoursPerRadian;
             bool settled = fabs(next - time) < kSettledHours;
@@ -111,6 +111,8 @@ class SolarDay {
     // The shadow at Asr is `factor` times the object's height beyond its noon shadow.
     double Asr(double factor) const {
         double noonDeclination = SunAt(Transit()).declination;
+        double noonZenith = fabs(latitude_ - noonDeclination);
+        if (noonZenith >= kPi / 2) return NAN;  // the sun stays below the horizon: no shadow
         double altitude = atan(1.0 / (factor + tan(fabs(latitude_ - noonDeclination))));
         return TimeAtAltitude(altitude / kDegree, kAfterNoon);
     }
@@ -206,6 +208,6 @@ PrayerTimes ComputeMethodPrayerTimes(int method, int asrSchool, int highLatitude
         ComputePrayerTimes(year, month, day, ClassicPrayerSettings(place, asrSchool), &times);
         return times;
     }
-    return ComputePublishedMethodTimes(PublishedMethodParameters[method], AsrShadowFactor(asrSchool),
-                                       highLatitudeRule, place, year, month, day);
+    return ComputePublishedMethodTimes(PublishedMethodParameters[method], AsrShadowFactor(asrSchool), highLatitudeRule,
+                                       place, year, month, day);
 }

@@ -61,10 +61,10 @@ PrayerTimes ComputeMethodPrayerTimes(int method, int asrSchool, int highLatitude
 
 // A published method: hour angles of the accurate sun of solar_position.h, each time iterated on the sun's place
 // at that time. Sunrise and sunset at -0.833 degrees (refraction and the sun's radius, at sea level); Asr when the
-// shadow is the school's factor times the object plus its noon shadow. Where dawn or Isha (or Tehran's Maghrib)
-// does not come, or falls outside the night from sunset to the next sunrise, the high-latitude rule puts it a
-// share of that night after sunset (Isha, Maghrib) or before sunrise (dawn): a half, a seventh, or the angle over
-// 60. An Isha given in minutes has no angle; the angle-based rule puts it at the middle of the night. Times with
-// no sunrise or sunset to measure from (midnight sun, polar night) are NaN.
+// shadow is the school's factor times the object plus its noon shadow (none when the noon sun is down). Where dawn
+// or Isha (or Tehran's Maghrib) does not come, or falls outside the night from sunset to the next sunrise, the
+// high-latitude rule puts it a share of that night after sunset (Isha, Maghrib) or before sunrise (dawn): a half,
+// a seventh, or the angle over 60. An Isha given in minutes has no angle; the angle-based rule puts it at the
+// middle of the night. Times with no sunrise or sunset to measure from (midnight sun, polar night) are NaN.
 PrayerTimes ComputePublishedMethodTimes(const MethodParameters& method, double asrShadowFactor, int highLatitudeRule,
                                         const PrayerPlace& place, int year, int month, int day);

@@ -20,9 +20,7 @@ int32_t ReadLong(const unsigned char* bytes) {
     return (int32_t)value;
 }
 
-int ReadWord(const unsigned char* systemTime, int word) {
-    return systemTime[2 * word] | systemTime[2 * word + 1] << 8;
-}
+int ReadWord(const unsigned char* systemTime, int word) { return systemTime[2 * word] | systemTime[2 * word + 1] << 8; }
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -68,8 +66,7 @@ bool ReadTransition(const unsigned char* systemTime, ZoneTransition* transition)
     int millisecond = ReadWord(systemTime, kMillisecondWord);
     if (t.month > 12) return false;
     if (t.month != 0) {
-        if (t.weekday >= kDaysPerWeek || t.hour > 23 || t.minute > 59 || second > 59 || millisecond > 999)
-            return false;
+        if (t.weekday >= kDaysPerWeek || t.hour > 23 || t.minute > 59 || second > 59 || millisecond > 999) return false;
         if (t.year == 0 ? t.week < 1 || t.week > kLastWeek : t.week < 1 || t.week > MonthLength(t.year, t.month))
             return false;
     }
@@ -150,7 +147,7 @@ int ZoneOffsetMinutes(const ZoneRules& rules, int year, int month, int day, int 
                              rules.standardStart.minute - (daylightOffset - standardOffset);
 
     bool daylight = daylightBegins <= daylightEnds
-                        ? moment >= daylightBegins && moment < daylightEnds    // northern: summer inside a year
+                        ? moment >= daylightBegins && moment < daylightEnds   // northern: summer inside a year
                         : moment >= daylightBegins || moment < daylightEnds;  // southern: across the new year
     return daylight ? daylightOffset : standardOffset;
 }
