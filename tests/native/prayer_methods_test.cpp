@@ -12,27 +12,12 @@
 #include <algorithm>
 #include <string>
 
-#include "solar_reference.h"
+#include "method_reference.h"
 
 namespace {
 
-const double kSunAltitude = -0.833;
 const double kSecondsPerHour = 3600.0;
 const double kToleranceSeconds = 60.0;
-
-// The published definitions, stated again here so that a wrong entry in the code's table shows.
-struct PublishedMethod {
-    int method;
-    double fajrDepression, ishaDepression, ishaMinutes, ishaMinutesInRamadan, maghribDepression;
-};
-const PublishedMethod kPublished[] = {
-    {kMethodMuslimWorldLeague, 18.0, 17.0, 0, 0, 0},
-    {kMethodIsna, 15.0, 15.0, 0, 0, 0},
-    {kMethodEgypt, 19.5, 17.5, 0, 0, 0},
-    {kMethodKarachi, 18.0, 18.0, 0, 0, 0},
-    {kMethodUmmAlQura, 18.5, 0, 90, 120, 0},
-    {kMethodTehran, 17.7, 14.0, 0, 0, 4.5},
-};
 
 struct Place {
     const char* name;
@@ -66,55 +51,10 @@ const Place kPlaces[] = {
     {"Sydney, midwinter", -33.8688, 151.2093, 10, 2024, 6, 21, false},
     {"Tromso, April", 69.6492, 18.9553, 2, 2024, 4, 15, false},
     {"Tromso, August", 69.6492, 18.9553, 2, 2024, 8, 15, false},
+    {"Tromso, the last night before the midnight sun", 69.6492, 18.9553, 2, 2024, 5, 16, false},
+    {"Tromso, the first day without a sunset", 69.6492, 18.9553, 2, 2024, 5, 17, false},
     {"Tromso, polar night", 69.6492, 18.9553, 1, 2024, 12, 21, false},
 };
-
-double Portion(int rule, double depression) {
-    if (rule == kHighLatitudeMiddleOfNight) return 0.5;
-    if (rule == kHighLatitudeSeventhOfNight) return 1.0 / 7.0;
-    return depression > 0 ? depression / 60.0 : 0.5;
-}
-
-struct Reference {
-    PrayerTimes times;
-    bool ruleUsed;  // a time came from the high-latitude rule
-};
-
-Reference ReferenceTimes(const PublishedMethod& m, double asrFactor, int rule, const Place& p) {
-    reference::Day today(p.latitude, p.longitude, p.zoneHours, p.year, p.month, p.day);
-    reference::Day before(p.latitude, p.longitude, p.zoneHours, p.year, p.month, p.day - 1);
-    reference::Day after(p.latitude, p.longitude, p.zoneHours, p.year, p.month, p.day + 1);
-    Reference r;
-    r.ruleUsed = false;
-    PrayerTimes& t = r.times;
-    t.sunrise = today.Rising(kSunAltitude);
-    t.zuhr = today.Transit();
-    t.asr = today.Asr(asrFactor);
-    double sunset = today.Setting(kSunAltitude);
-    double nightBefore = t.sunrise + 24.0 - before.Setting(kSunAltitude);
-    double nightAfter = after.Rising(kSunAltitude) + 24.0 - sunset;
-
-    t.fajr = today.Rising(-m.fajrDepression);
-    if (isnan(t.fajr) || t.sunrise - t.fajr > nightBefore) {
-        t.fajr = t.sunrise - Portion(rule, m.fajrDepression) * nightBefore;
-        r.ruleUsed = true;
-    }
-    t.maghrib = sunset;
-    if (m.maghribDepression > 0) {
-        t.maghrib = today.Setting(-m.maghribDepression);
-        if (isnan(t.maghrib)) {
-            t.maghrib = sunset + Portion(rule, m.maghribDepression) * nightAfter;
-            r.ruleUsed = true;
-        }
-    }
-    t.isha = m.ishaDepression > 0 ? today.Setting(-m.ishaDepression)
-                                  : sunset + (p.ramadan ? m.ishaMinutesInRamadan : m.ishaMinutes) / 60.0;
-    if (isnan(t.isha) || t.isha - sunset > nightAfter) {
-        t.isha = sunset + Portion(rule, m.ishaDepression) * nightAfter;
-        r.ruleUsed = true;
-    }
-    return r;
-}
 
 const char* const kTimeNames[] = {"fajr", "sunrise", "zuhr", "asr", "maghrib", "isha"};
 
@@ -127,7 +67,7 @@ TEST(PublishedMethods, EveryTimeWithinAMinuteOfTheReference) {
     double worstSeconds[kPrayerMethodCount] = {};
     int compared = 0, ruleCases[kHighLatitudeRuleCount] = {};
     for (const Place& p : kPlaces)
-        for (const PublishedMethod& m : kPublished)
+        for (const reference::PublishedMethod& m : reference::kPublished)
             for (int school = 0; school < kAsrSchoolCount; school++)
                 for (int rule = 0; rule < kHighLatitudeRuleCount; rule++) {
                     SCOPED_TRACE(testing::Message() << p.name << ", " << PrayerMethodNames[m.method] << ", "
@@ -135,7 +75,9 @@ TEST(PublishedMethods, EveryTimeWithinAMinuteOfTheReference) {
                     const PrayerPlace place = {p.latitude, p.longitude, p.zoneHours};
                     double got[6], want[6];
                     Unpack(ComputeMethodPrayerTimes(m.method, school, rule, place, p.year, p.month, p.day), got);
-                    Reference r = ReferenceTimes(m, school == kAsrHanafi ? 2.0 : 1.0, rule, p);
+                    reference::MethodTimes r =
+                        reference::TimesByMethod(m, school == kAsrHanafi ? 2.0 : 1.0, rule, p.latitude, p.longitude,
+                                                 p.zoneHours, p.year, p.month, p.day, p.ramadan);
                     Unpack(r.times, want);
                     if (r.ruleUsed) ruleCases[rule]++;
                     for (int i = 0; i < 6; i++) {
@@ -153,7 +95,7 @@ TEST(PublishedMethods, EveryTimeWithinAMinuteOfTheReference) {
     for (int rule = 0; rule < kHighLatitudeRuleCount; rule++)
         EXPECT_GT(ruleCases[rule], 20) << HighLatitudeRuleNames[rule];
     std::string summary = "worst difference from the reference, seconds:";
-    for (const PublishedMethod& m : kPublished) {
+    for (const reference::PublishedMethod& m : reference::kPublished) {
         char item[32];
         snprintf(item, sizeof item, " %.1f", worstSeconds[m.method]);
         summary += item;
@@ -164,7 +106,7 @@ TEST(PublishedMethods, EveryTimeWithinAMinuteOfTheReference) {
 TEST(PublishedMethods, HighLatitudeRulesDifferWhereDawnNeverComes) {
     // Tromso in August: the sun stays above -7 degrees, no method's dawn comes.
     const PrayerPlace tromso = {69.6492, 18.9553, 2};
-    for (const PublishedMethod& m : kPublished) {
+    for (const reference::PublishedMethod& m : reference::kPublished) {
         SCOPED_TRACE(PrayerMethodNames[m.method]);
         PrayerTimes middle =
             ComputeMethodPrayerTimes(m.method, kAsrShafii, kHighLatitudeMiddleOfNight, tromso, 2024, 8, 15);
@@ -181,7 +123,7 @@ TEST(PublishedMethods, HighLatitudeRulesDifferWhereDawnNeverComes) {
 
 TEST(PublishedMethods, UnderTheMidnightSunOnlyNoonAndAsrExist) {
     const PrayerPlace tromso = {69.6492, 18.9553, 2};
-    for (const PublishedMethod& m : kPublished)
+    for (const reference::PublishedMethod& m : reference::kPublished)
         for (int rule = 0; rule < kHighLatitudeRuleCount; rule++) {
             SCOPED_TRACE(testing::Message() << PrayerMethodNames[m.method] << ", " << HighLatitudeRuleNames[rule]);
             PrayerTimes t = ComputeMethodPrayerTimes(m.method, kAsrShafii, rule, tromso, 2024, 6, 21);
@@ -197,7 +139,7 @@ TEST(PublishedMethods, UnderTheMidnightSunOnlyNoonAndAsrExist) {
 
 TEST(PublishedMethods, DelhiNoonInAprilIsNearTwentyPastTwelve) {
     const PrayerPlace delhi = {28.6139, 77.2090, 5.5};
-    for (const PublishedMethod& m : kPublished) {
+    for (const reference::PublishedMethod& m : reference::kPublished) {
         PrayerTimes t = ComputeMethodPrayerTimes(m.method, kAsrShafii, kHighLatitudeAngleBased, delhi, 2024, 4, 15);
         EXPECT_NEAR(t.zuhr, 12.0 + 20.0 / 60.0, 3.0 / 60.0) << PrayerMethodNames[m.method];
     }
