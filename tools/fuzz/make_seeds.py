@@ -123,3 +123,13 @@ seed("qsearch_cgi", "arabic", b"\x00search=%D8%A7%D9%84%D8%B1%D8%AD%D9%85%D9%86&
 seed("prayer_options", "good.ini", b"\x03zone=India Standard Time\r\noffsetminutes=330\r\nmethod=4\r\nasrschool=1\r\n"
      b"highlatitude=0\r\nhijriadjustment=-1\r\n")
 seed("prayer_options", "damaged.ini", b"\xfd\xef\xbb\xbf; hand-made\nzone=a=b\noffsetminutes=99999\nmethod=-1\nhijriadjustment=+2\n")
+
+# Registry TZI values (REG_TZI_FORMAT): western Europe, eastern Australia with
+# its daylight time across the new year, and India without daylight saving.
+def tzi(bias, standard_bias, daylight_bias, standard_date, daylight_date):
+    return struct.pack("<iii8H8H", bias, standard_bias, daylight_bias, *standard_date, *daylight_date)
+
+
+seed("zone_rules", "europe.tzi", tzi(-60, 0, -60, (0, 10, 0, 5, 3, 0, 0, 0), (0, 3, 0, 5, 2, 0, 0, 0)))
+seed("zone_rules", "sydney.tzi", tzi(-600, 0, -60, (0, 4, 0, 1, 3, 0, 0, 0), (0, 10, 0, 1, 2, 0, 0, 0)))
+seed("zone_rules", "india.tzi", tzi(-330, 0, -60, (0,) * 8, (0,) * 8))
