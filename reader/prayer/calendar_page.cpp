@@ -1,6 +1,8 @@
-// The calendar page: the twelve months of this year as Hijri or Gregorian
-// grids, today in red.
+// The calendar page: the twelve months of a Hijri or Gregorian year as
+// grids, this year until the arrows move it, today in red.
 #include <stdio.h>
+
+#include <algorithm>
 
 #include "../resources/resource_ids.h"
 #include "hijri_calendar.h"
@@ -18,10 +20,21 @@ enum { kHeaderHeight = 17, kCellWidth = 18, kRowHeight = 12, kLineStep = 15, kGr
 // Kept for the run: the calendar opens as it was last shown.
 int CalendarMode = kHijri;
 
+// The years the arrows reach: the Umm al-Qura table and one year past each
+// end, where the page says the year is estimated; Gregorian years over the
+// same span.
+const int kFirstShownHijriYear = kFirstHijriTableYear - 1, kLastShownHijriYear = kLastHijriTableYear + 1;
+const int kFirstShownGregorianYear = 1900, kLastShownGregorianYear = 2078;
+const int kLargestAdjustment = 2;
+const char kEstimatedYearNote[] = "Estimated: a year beyond the Umm al-Qura table";
+
 struct Today {
     int year, month, day;
     int hijriYear, hijriMonth, hijriDay;
 } today;
+
+// The year each mode shows: this year until an arrow is pressed.
+int shownHijriYear, shownGregorianYear;
 
 void ReadToday() {
     SYSTEMTIME now;
@@ -30,15 +43,40 @@ void ReadToday() {
     today.month = now.wMonth;
     today.day = now.wDay;
     int weekday;
-    GregorianToHijri(today.year, today.month, today.day, &today.hijriYear, &today.hijriMonth, &today.hijriDay, &weekday);
+    AdjustedGregorianToHijri(today.year, today.month, today.day, Companion.hijriAdjustment, &today.hijriYear,
+                             &today.hijriMonth, &today.hijriDay, &weekday);
+}
+
+// The other calendar's year beside the shown one: today's for this year,
+// else the Gregorian year in which the Hijri year begins, or the Hijri year
+// of 1 January.
+int GregorianYearOfHijriYear(int hijriYear) {
+    if (hijriYear == today.hijriYear) return today.year;
+    int y, m, d;
+    JulianToGregorian(HijriToJulian(hijriYear, 1, 1), &y, &m, &d);
+    return y;
+}
+
+int HijriYearOfGregorianYear(int year) {
+    if (year == today.year) return today.hijriYear;
+    int hy, hm, hd, weekday;
+    AdjustedGregorianToHijri(year, 1, 1, Companion.hijriAdjustment, &hy, &hm, &hd, &weekday);
+    return hy;
 }
 
 void FillLabels(HWND page) {
+    bool hijri = CalendarMode == kHijri;
     for (int m = 0; m < 12; m++)
-        SetDlgItemTextA(page, IDC_CAL_FIRST_LABEL + m,
-                        CalendarMode == kHijri ? HijriMonthNames[m] : GregorianMonthNames[m]);
-    SetDlgItemInt(page, IDC_CAL_HIJRI_YEAR, today.hijriYear, TRUE);
-    SetDlgItemInt(page, IDC_CAL_GREGORIAN_YEAR, today.year, TRUE);
+        SetDlgItemTextA(page, IDC_CAL_FIRST_LABEL + m, hijri ? HijriMonthNames[m] : GregorianMonthNames[m]);
+    int hijriYear = hijri ? shownHijriYear : HijriYearOfGregorianYear(shownGregorianYear);
+    int gregorianYear = hijri ? GregorianYearOfHijriYear(shownHijriYear) : shownGregorianYear;
+    SetDlgItemInt(page, IDC_CAL_HIJRI_YEAR, hijriYear, TRUE);
+    SetDlgItemInt(page, IDC_CAL_GREGORIAN_YEAR, gregorianYear, TRUE);
+    SetDlgItemTextA(page, IDC_CAL_NOTE, hijri && !HijriYearKnown(shownHijriYear) ? kEstimatedYearNote : "");
+    EnableWindow(GetDlgItem(page, IDC_CAL_PREVIOUS_YEAR),
+                 hijri ? shownHijriYear > kFirstShownHijriYear : shownGregorianYear > kFirstShownGregorianYear);
+    EnableWindow(GetDlgItem(page, IDC_CAL_NEXT_YEAR),
+                 hijri ? shownHijriYear < kLastShownHijriYear : shownGregorianYear < kLastShownGregorianYear);
 }
 
 void DrawMonth(HWND grid, HDC given, int month) {
@@ -47,14 +85,15 @@ void DrawMonth(HWND grid, HDC given, int month) {
     GetClientRect(grid, &r);
     bool hijri = CalendarMode == kHijri;
     int days, first;
+    int year = hijri ? shownHijriYear : shownGregorianYear;
     if (hijri) {
-        days = HijriMonthLength(today.hijriYear, month);
-        first = days ? WeekdayOfJulian(HijriToJulian(today.hijriYear, month, 1)) : 0;
+        days = HijriMonthDays(year, month);
+        first = days ? WeekdayOfJulian(HijriToJulian(year, month, 1)) : 0;
     } else {
-        days = GregorianMonthLength(today.year, month);
-        first = WeekdayOfGregorianMonthStart(today.year, month);
+        days = GregorianMonthLength(year, month);
+        first = WeekdayOfGregorianMonthStart(year, month);
     }
-    bool thisMonth = month == (hijri ? today.hijriMonth : today.month);
+    bool thisMonth = year == (hijri ? today.hijriYear : today.year) && month == (hijri ? today.hijriMonth : today.month);
     int todayDay = hijri ? today.hijriDay : today.day;
 
     RECT header = {0, 0, r.right, kHeaderHeight}, body = {0, kHeaderHeight, r.right, r.bottom};
@@ -94,6 +133,15 @@ LRESULT OnInit(HWND page, UINT, WPARAM, LPARAM) {
     PlacePage(page);
     CheckDlgButton(page, CalendarMode == kHijri ? IDC_CAL_HIJRI : IDC_CAL_GREGORIAN, BST_CHECKED);
     ReadToday();
+    shownHijriYear = today.hijriYear;
+    shownGregorianYear = today.year;
+    HWND adjustment = GetDlgItem(page, IDC_CAL_ADJUSTMENT);
+    for (int days = -kLargestAdjustment; days <= kLargestAdjustment; days++) {
+        char text[8];
+        snprintf(text, sizeof text, days > 0 ? "+%d" : "%d", days);
+        SendMessageA(adjustment, CB_ADDSTRING, 0, (LPARAM)text);
+    }
+    SendMessageA(adjustment, CB_SETCURSEL, Companion.hijriAdjustment + kLargestAdjustment, 0);
     FillLabels(page);
     return TRUE;
 }
@@ -113,12 +161,43 @@ LRESULT OnMode(HWND page, int id, int, LPARAM) {
     return TRUE;
 }
 
+// The arrows show the year before or after in the calendar shown.
+LRESULT OnYearArrow(HWND page, int id, int, LPARAM) {
+    int step = id == IDC_CAL_NEXT_YEAR ? 1 : -1;
+    if (CalendarMode == kHijri)
+        shownHijriYear = std::min(std::max(shownHijriYear + step, kFirstShownHijriYear), kLastShownHijriYear);
+    else
+        shownGregorianYear =
+            std::min(std::max(shownGregorianYear + step, kFirstShownGregorianYear), kLastShownGregorianYear);
+    FillLabels(page);
+    DrawAllMonths(page);
+    return TRUE;
+}
+
+// The adjustment moves today's Hijri date (where the moon was seen a day
+// earlier or later than the table says) and is kept with the companion.
+LRESULT OnAdjustment(HWND page, int, int code, LPARAM) {
+    if (code != CBN_SELCHANGE) return TRUE;
+    LRESULT row = SendDlgItemMessageA(page, IDC_CAL_ADJUSTMENT, CB_GETCURSEL, 0, 0);
+    if (row < 0) return TRUE;
+    int oldHijriYear = today.hijriYear;
+    Companion.hijriAdjustment = (int)row - kLargestAdjustment;
+    SaveCompanionOptions();
+    ReadToday();
+    if (shownHijriYear == oldHijriYear) shownHijriYear = today.hijriYear;
+    FillLabels(page);
+    DrawAllMonths(page);
+    return TRUE;
+}
+
 LRESULT OnLeave(HWND page, int, int, LPARAM) {
     CalendarMode = IsDlgButtonChecked(page, IDC_CAL_HIJRI) == BST_CHECKED ? kHijri : kGregorian;
     return TRUE;
 }
 
-const CommandMapEntry kCommands[] = {{IDC_CAL_GREGORIAN, OnMode}, {IDC_CAL_HIJRI, OnMode}, {kLeavePage, OnLeave}};
+const CommandMapEntry kCommands[] = {{IDC_CAL_GREGORIAN, OnMode},        {IDC_CAL_HIJRI, OnMode},
+                                     {IDC_CAL_PREVIOUS_YEAR, OnYearArrow}, {IDC_CAL_NEXT_YEAR, OnYearArrow},
+                                     {IDC_CAL_ADJUSTMENT, OnAdjustment},   {kLeavePage, OnLeave}};
 const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands};
 
 const MessageMapEntry kMessages[] = {{WM_INITDIALOG, OnInit}, {WM_DRAWITEM, OnDrawItem}};

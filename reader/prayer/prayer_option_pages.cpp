@@ -1,23 +1,40 @@
-// The options page (the place, the month and "Create Praying Times") and
-// the page that shows the written timetable.
+// The options page (the place, its time zone, the calculation method, the
+// month and "Create Praying Times") and the page that shows the written
+// timetable.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "../resources/resource_ids.h"
 #include "app_state.h"
 #include "month_timetable.h"
+#include "prayer_methods.h"
 #include "prayer_pages.h"
 #include "prayers_dialog.h"
 #include "settings.h"
+#include "system_zones.h"
 #include "whole_file.h"
 #include "window_dispatch.h"
+#include "zone_offset_text.h"
 
 namespace {
 
-enum { kLeavePage = 2, kYearsListed = 20, kNumberField = 9 };
+enum { kLeavePage = 2, kYearsListed = 20, kNumberField = 9, kZoneField = 16 };
+// The first entry of the zone list: the offset typed in the field, without
+// daylight saving.
+const char kFixedOffsetEntry[] = "Fixed offset from GMT (the Time Zone GMT field)";
+const int kFixedOffsetRow = 0;
+enum { kMinutesPerHour = 60 };
+
+// The zones of the system, read when the page opens; row r of the list is
+// zone r - 1.
+std::vector<SystemZone> Zones;
+// Set while the page itself writes the zone field, so that only the user's
+// typing turns the list to the fixed offset.
+bool FillingZoneField = false;
 
 // "%f" cut to five characters: 45.49 shows as 45.49, -74.0 as -74.0.
 void ShowDegrees(HWND page, int id, double degrees) {
@@ -41,16 +58,53 @@ void AddNumber(HWND list, int number, int data) {
     if (row >= 0) SendMessageA(list, CB_SETITEMDATA, (WPARAM)row, data);
 }
 
+void AddNames(HWND page, int id, const char* const* names, int count, int selected) {
+    HWND list = GetDlgItem(page, id);
+    for (int i = 0; i < count; i++) SendMessageA(list, CB_ADDSTRING, 0, (LPARAM)names[i]);
+    SendMessageA(list, CB_SETCURSEL, selected, 0);
+}
+
 int SelectedData(HWND page, int id) {
     HWND list = GetDlgItem(page, id);
     LRESULT row = SendMessageA(list, CB_GETCURSEL, 0, 0);
     return row < 0 ? 0 : (int)SendMessageA(list, CB_GETITEMDATA, (WPARAM)row, 0);
 }
 
+int SelectedRow(HWND page, int id) {
+    LRESULT row = SendMessageA(GetDlgItem(page, id), CB_GETCURSEL, 0, 0);
+    return row < 0 ? 0 : (int)row;
+}
+
 SYSTEMTIME Today() {
     SYSTEMTIME now;
     GetLocalTime(&now);
     return now;
+}
+
+void ShowZoneOffset(HWND page, int minutesEast) {
+    FillingZoneField = true;
+    SetDlgItemTextA(page, IDC_PT_ZONE, FormatZoneOffsetText(minutesEast).c_str());
+    FillingZoneField = false;
+}
+
+void SelectZoneRow(HWND page, int row) {
+    SendDlgItemMessageA(page, IDC_PT_ZONE_LIST, CB_SETCURSEL, row, 0);
+    if (row != kFixedOffsetRow) ShowZoneOffset(page, ZoneStandardOffsetMinutes(Zones[row - 1].rules));
+}
+
+void FillZones(HWND page) {
+    Zones = ListSystemZones();
+    HWND list = GetDlgItem(page, IDC_PT_ZONE_LIST);
+    SendMessageA(list, CB_ADDSTRING, 0, (LPARAM)kFixedOffsetEntry);
+    for (const SystemZone& zone : Zones) SendMessageA(list, CB_ADDSTRING, 0, (LPARAM)zone.displayName.c_str());
+    int zone = Companion.zoneKey.empty() ? -1 : FindSystemZone(Zones, Companion.zoneKey);
+    SendMessageA(list, CB_SETCURSEL, zone < 0 ? kFixedOffsetRow : zone + 1, 0);
+}
+
+// The high-latitude rule belongs to the methods of the authorities; the
+// classic method has its own.
+void EnableHighLatitudeRule(HWND page) {
+    EnableWindow(GetDlgItem(page, IDC_PT_HIGH_LATITUDE), SelectedRow(page, IDC_PT_METHOD) != kMethodClassic);
 }
 
 LRESULT OnOptionsInit(HWND page, UINT, WPARAM, LPARAM) {
@@ -63,17 +117,56 @@ LRESULT OnOptionsInit(HWND page, UINT, WPARAM, LPARAM) {
     SendMessageA(years, CB_SETCURSEL, 0, 0);
     ShowDegrees(page, IDC_PT_LATITUDE, Settings.Latitude);
     ShowDegrees(page, IDC_PT_LONGITUDE, Settings.Longitude);
-    SetDlgItemInt(page, IDC_PT_ZONE, (UINT)Settings.TimeZone, TRUE);
     SetDlgItemTextA(page, IDC_PT_TOWN, Settings.TownName);
+    FillZones(page);
+    ShowZoneOffset(page, Companion.offsetMinutes);
+    int row = SelectedRow(page, IDC_PT_ZONE_LIST);
+    if (row != kFixedOffsetRow) SelectZoneRow(page, row);
+    SendDlgItemMessageA(page, IDC_PT_ZONE, EM_LIMITTEXT, kZoneField, 0);
+    AddNames(page, IDC_PT_METHOD, PrayerMethodNames, kPrayerMethodCount, Companion.method);
+    AddNames(page, IDC_PT_ASR, AsrSchoolNames, kAsrSchoolCount, Companion.asrSchool);
+    AddNames(page, IDC_PT_HIGH_LATITUDE, HighLatitudeRuleNames, kHighLatitudeRuleCount, Companion.highLatitudeRule);
+    EnableHighLatitudeRule(page);
     return TRUE;
 }
 
-// What was typed becomes the companion's settings.
+// What was typed and chosen becomes the companion's settings: the place in
+// the configuration as ever, the rest in the companion's own file. The
+// configuration keeps the whole hours of the offset for readers that know
+// only those.
 void TakeOverFields(HWND page) {
     Settings.Latitude = ReadDegrees(page, IDC_PT_LATITUDE);
     Settings.Longitude = ReadDegrees(page, IDC_PT_LONGITUDE);
     GetDlgItemTextA(page, IDC_PT_TOWN, Settings.TownName, sizeof Settings.TownName);
-    Settings.TimeZone = (int32_t)GetDlgItemInt(page, IDC_PT_ZONE, 0, TRUE);
+    char zoneText[kZoneField + 1] = "";
+    GetDlgItemTextA(page, IDC_PT_ZONE, zoneText, sizeof zoneText);
+    int minutes = 0;
+    ParseZoneOffsetText(zoneText, &minutes);   // not an offset: 0, as a field that is not a number always gave
+    int row = SelectedRow(page, IDC_PT_ZONE_LIST);
+    Companion.zoneKey = row == kFixedOffsetRow ? "" : Zones[row - 1].key;
+    Companion.offsetMinutes = minutes;
+    Companion.method = SelectedRow(page, IDC_PT_METHOD);
+    Companion.asrSchool = SelectedRow(page, IDC_PT_ASR);
+    Companion.highLatitudeRule = SelectedRow(page, IDC_PT_HIGH_LATITUDE);
+    Settings.TimeZone = (int32_t)(minutes / kMinutesPerHour);
+    SaveCompanionOptions();
+}
+
+TimetableRequest RequestFromSettings() {
+    TimetableRequest request;
+    request.longitudeDegrees = Settings.Longitude;
+    request.latitudeDegrees = Settings.Latitude;
+    int zone = Companion.zoneKey.empty() ? -1 : FindSystemZone(Zones, Companion.zoneKey);
+    if (zone >= 0) {
+        request.zone = Zones[zone].rules;
+        request.zoneName = Zones[zone].displayName;
+    } else {
+        request.zone = FixedOffsetZone(Companion.offsetMinutes);
+    }
+    request.method = Companion.method;
+    request.asrSchool = Companion.asrSchool;
+    request.highLatitudeRule = Companion.highLatitudeRule;
+    return request;
 }
 
 LRESULT OnLeaveOptions(HWND page, int, int, LPARAM) {
@@ -81,16 +174,42 @@ LRESULT OnLeaveOptions(HWND page, int, int, LPARAM) {
     return TRUE;
 }
 
+// "Get": the zone the machine is set to, chosen in the list with its
+// daylight-saving rules; its standard offset shows in the field.
 LRESULT OnGetZone(HWND page, int, int, LPARAM) {
     TIME_ZONE_INFORMATION zone;
     if (GetTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID) {
         MessageBoxA(page, "Can get time zone", Shell.title, MB_OK | MB_ICONSTOP);
         return TRUE;
     }
-    // The standard offset from Greenwich in whole hours; daylight saving is
-    // left to the user.
-    Settings.TimeZone = -zone.Bias / 60;
-    SetDlgItemInt(page, IDC_PT_ZONE, (UINT)Settings.TimeZone, TRUE);
+    int listed = FindSystemZone(Zones, SystemZoneKey());
+    if (listed >= 0) {
+        SelectZoneRow(page, listed + 1);
+    } else {
+        SendDlgItemMessageA(page, IDC_PT_ZONE_LIST, CB_SETCURSEL, kFixedOffsetRow, 0);
+        ShowZoneOffset(page, -(zone.Bias + zone.StandardBias));
+    }
+    return TRUE;
+}
+
+// A zone chosen in the list shows its standard offset in the field.
+LRESULT OnZoneList(HWND page, int, int code, LPARAM) {
+    if (code == CBN_SELCHANGE) {
+        int row = SelectedRow(page, IDC_PT_ZONE_LIST);
+        if (row != kFixedOffsetRow) SelectZoneRow(page, row);
+    }
+    return TRUE;
+}
+
+// An offset typed by hand is a fixed offset.
+LRESULT OnZoneField(HWND page, int, int code, LPARAM) {
+    if (code == EN_CHANGE && !FillingZoneField)
+        SendDlgItemMessageA(page, IDC_PT_ZONE_LIST, CB_SETCURSEL, kFixedOffsetRow, 0);
+    return TRUE;
+}
+
+LRESULT OnMethod(HWND page, int, int code, LPARAM) {
+    if (code == CBN_SELCHANGE) EnableHighLatitudeRule(page);
     return TRUE;
 }
 
@@ -98,7 +217,7 @@ LRESULT OnCreateTimetable(HWND page, int, int, LPARAM) {
     TakeOverFields(page);
     int month = SelectedData(page, IDC_PT_MONTH) + 1;
     int year = Today().wYear + SelectedData(page, IDC_PT_YEAR);
-    if (!WriteMonthTimetable(TimetablePath, Settings.TimeZone, Settings.Longitude, Settings.Latitude, year, month)) {
+    if (!WriteMonthTimetable(TimetablePath, RequestFromSettings(), year, month)) {
         // The program folder may be read-only: say so and stay on this page.
         char message[400];
         snprintf(message, sizeof message, "Can not open file: %s", TimetablePath);
@@ -109,8 +228,9 @@ LRESULT OnCreateTimetable(HWND page, int, int, LPARAM) {
     return TRUE;
 }
 
-const CommandMapEntry kOptionsCommands[] = {
-    {kLeavePage, OnLeaveOptions}, {IDC_PT_GET_ZONE, OnGetZone}, {IDC_PT_CREATE, OnCreateTimetable}};
+const CommandMapEntry kOptionsCommands[] = {{kLeavePage, OnLeaveOptions},     {IDC_PT_GET_ZONE, OnGetZone},
+                                            {IDC_PT_CREATE, OnCreateTimetable}, {IDC_PT_ZONE_LIST, OnZoneList},
+                                            {IDC_PT_ZONE, OnZoneField},         {IDC_PT_METHOD, OnMethod}};
 const CommandMap kOptionsCommandMap = {MAP_SIZE(kOptionsCommands), kOptionsCommands};
 
 const MessageMapEntry kOptionsMessages[] = {{WM_INITDIALOG, OnOptionsInit}};

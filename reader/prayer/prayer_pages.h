@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+#include "prayer_options.h"
+
 INT_PTR CALLBACK OptionsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK TimetablePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK CalendarPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
@@ -12,3 +14,10 @@ extern char TimetablePath[260];
 // Asks the dialog to show the timetable page (posted by the options page,
 // which cannot destroy itself while it handles its own button).
 enum { kShowTimetablePage = WM_APP + 1 };
+
+// The companion's own settings (prayers.ini beside the configuration): the
+// time zone, the method, the Asr school, the high-latitude rule and the Hijri
+// adjustment. Read when the dialog opens; saved whenever a page takes them
+// over.
+extern PrayerOptions Companion;
+void SaveCompanionOptions();

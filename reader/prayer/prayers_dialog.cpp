@@ -7,10 +7,24 @@
 #include "app_paths.h"
 #include "app_state.h"
 #include "prayer_pages.h"
+#include "settings.h"
 #include "window_dispatch.h"
 
 HFONT SmallCalendarFont;
 char TimetablePath[260];
+PrayerOptions Companion;
+
+namespace {
+const char kCompanionFile[] = "prayers.ini";
+
+void CompanionPath(char* path, size_t size) { BuildAppPath(path, size, kCompanionFile); }
+}  // namespace
+
+void SaveCompanionOptions() {
+    char path[kPathMax];
+    CompanionPath(path, sizeof path);
+    SavePrayerOptions(path, Companion);
+}
 
 namespace {
 
@@ -48,6 +62,11 @@ void ShowSelectedPage() {
 
 LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
     snprintf(TimetablePath, sizeof TimetablePath, "%s\\PrayingTimes.txt", AppDir);
+    // Missing or damaged, the file gives the defaults: an offset of the
+    // configuration's whole hours and the classic method.
+    char companionPath[kPathMax];
+    CompanionPath(companionPath, sizeof companionPath);
+    LoadPrayerOptions(companionPath, Settings.TimeZone, &Companion);
     SmallCalendarFont = CreateFontA(10, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 1,
                                     VARIABLE_PITCH | FF_SWISS, "Small Fonts");
     Tabs = GetDlgItem(dialog, IDC_PT_TABS);

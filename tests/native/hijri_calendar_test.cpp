@@ -297,3 +297,22 @@ TEST(NameTables, ExactTexts) {
 }
 
 }  // namespace
+
+// The calendar page draws every year it reaches: the table's months, and
+// beyond it the estimate's, whose months fill the year without a gap.
+TEST(HijriMonthDays, TheTablesMonthsAndTheEstimatesBeyondIt) {
+    for (int year : {(int)kFirstHijriTableYear, 1446, (int)kLastHijriTableYear})
+        for (int month = 1; month <= 12; month++) EXPECT_EQ(HijriMonthDays(year, month), HijriMonthLength(year, month));
+    for (int year : {kFirstHijriTableYear - 2, kFirstHijriTableYear - 1, kLastHijriTableYear + 1, 1600}) {
+        ASSERT_FALSE(HijriYearKnown(year));
+        double start = HijriToJulian(year, 1, 1);
+        for (int month = 1; month <= 12; month++) {
+            int days = HijriMonthDays(year, month);
+            EXPECT_TRUE(days == 29 || days == 30) << year << "/" << month;
+            start += days;
+        }
+        EXPECT_EQ(start, HijriToJulian(year + 1, 1, 1)) << year;
+    }
+    EXPECT_EQ(HijriMonthDays(1446, 0), 0);
+    EXPECT_EQ(HijriMonthDays(1446, 13), 0);
+}

@@ -11,12 +11,15 @@
 #include <commctrl.h>
 #include <stdio.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "book_on_screen.h"
 #include "month_timetable.h"
+#include "zone_rules.h"
 #include "reader_session.h"
 #include "window_driver.h"
 #include "command_ids.h"
@@ -24,8 +27,10 @@
 namespace {
 
 enum { kTabs = 80, kCreate = 108, kGetZone = 105, kZone = 106, kLatitude = 100, kLongitude = 101,
-       kTown = 104, kTimetableText = 99, kGregorian = 202, kHijri = 203, kAnimationPicture = 301, kWords = 302,
-       kMeaning = 303, kRestart = 304, kPause = 305, kDelay = 306, kApplyDelay = 307 };
+       kTown = 104, kMonth = 102, kZoneList = 109, kMethod = 110, kTimetableText = 99, kGregorian = 202,
+       kHijri = 203, kHijriYear = 201, kPreviousYear = 204, kNextYear = 205, kAdjustment = 206, kCalendarNote = 207,
+       kFirstGrid = 240, kAnimationPicture = 301, kWords = 302, kMeaning = 303, kRestart = 304, kPause = 305,
+       kDelay = 306, kApplyDelay = 307 };
 const size_t kLatitudeOffset = 1807;   // the place's latitude in the configuration, 8 bytes
 
 // The page the tab control shows now: the one child dialog of the tab control.
@@ -70,6 +75,98 @@ std::string ReaderString(const ReaderFolder& folder, int id) {
     }
     return text;
 }
+
+// Chooses the entry of a drop-down list that begins with `prefix`, as a
+// user's choice does: selected, and the page told.
+bool ChooseListEntry(HWND page, int id, const std::string& prefix) {
+    HWND list = GetDlgItem(page, id);
+    LRESULT row = SendMessageA(list, CB_FINDSTRING, (WPARAM)-1, (LPARAM)prefix.c_str());
+    if (row < 0) return false;
+    SendMessageA(list, CB_SETCURSEL, (WPARAM)row, 0);
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)list);
+    return true;
+}
+
+// A zone's rules and name as the registry states them, read apart from the
+// reader.
+bool RegistryZone(const char* key, ZoneRules* rules, std::string* displayName) {
+    std::string path = std::string("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones\\") + key;
+    unsigned char tzi[64];
+    char display[512] = "";
+    DWORD size = sizeof tzi, displaySize = sizeof display;
+    return RegGetValueA(HKEY_LOCAL_MACHINE, path.c_str(), "TZI", RRF_RT_REG_BINARY, 0, tzi, &size) == ERROR_SUCCESS &&
+           ReadZoneRules(tzi, size, rules) &&
+           RegGetValueA(HKEY_LOCAL_MACHINE, path.c_str(), "Display", RRF_RT_REG_SZ, 0, display, &displaySize) ==
+               ERROR_SUCCESS &&
+           (*displayName = display, true);
+}
+
+// The day lines of a timetable: the day's number and its six clock times in
+// minutes of the day (-1 for "--:--").
+struct DayLine {
+    int day;
+    int minutes[6];
+};
+std::vector<DayLine> DayLines(const std::string& timetable) {
+    std::vector<DayLine> days;
+    size_t start = 0;
+    for (size_t end; (end = timetable.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        std::string line = timetable.substr(start, end - start);
+        DayLine parsed{};
+        char weekday[4];
+        int h[6], m[6];
+        if (sscanf(line.c_str(), "%d %3s %d:%d %d:%d %d:%d %d:%d %d:%d %d:%d", &parsed.day, weekday, &h[0], &m[0],
+                   &h[1], &m[1], &h[2], &m[2], &h[3], &m[3], &h[4], &m[4], &h[5], &m[5]) != 14)
+            continue;
+        for (int i = 0; i < 6; i++) parsed.minutes[i] = h[i] * 60 + m[i];
+        days.push_back(parsed);
+    }
+    return days;
+}
+enum { kNoonColumn = 2 };
+
+// Pixels of the day numbers' ink (a dark grey or black, the 3-D shadow
+// colour) in a month grid, below its header.
+int InkInGrid(HWND page, int month) {
+    RECT r;
+    GetWindowRect(GetDlgItem(page, kFirstGrid + month - 1), &r);
+    r.top += 17;
+    int ink = 0;
+    for (unsigned c : ScreenArea(r)) {
+        unsigned red = c >> 16 & 0xFF, green = c >> 8 & 0xFF, blue = c & 0xFF;
+        ink += red == green && green == blue && red < 0xA0;
+    }
+    return ink;
+}
+
+// The box around today's red number on the calendar page, empty if none.
+RECT RedBox(HWND page) {
+    RECT r;
+    GetWindowRect(page, &r);
+    std::vector<unsigned> pixels = ScreenArea(r);
+    int width = r.right - r.left;
+    RECT box = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (size_t i = 0; i < pixels.size(); i++)
+        if (IsPureRed(pixels[i])) {
+            int x = (int)(i % width), y = (int)(i / width);
+            box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x),
+                   std::max<LONG>(box.bottom, y)};
+        }
+    return box.left == INT_MAX ? RECT{} : box;
+}
+// 0 = Sunday, as the system reckons it.
+int WeekdayOf(int year, int month, int day) {
+    SYSTEMTIME date = {};
+    date.wYear = (WORD)year;
+    date.wMonth = (WORD)month;
+    date.wDay = (WORD)day;
+    FILETIME time;
+    SystemTimeToFileTime(&date, &time);
+    FileTimeToSystemTime(&time, &date);
+    return date.wDayOfWeek;
+}
+
+bool SameBox(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; }
 
 // The reader with the prayers dialog open on it.
 class ReaderPrayers : public ReaderSession {
@@ -177,6 +274,115 @@ TEST_F(ReaderPrayers, CalendarShowsTodayInRedInBothModes) {
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(IsDlgButtonChecked(calendar, kGregorian), BST_CHECKED);
     EXPECT_EQ(CloseAll(), 0);
+}
+
+// Delhi on Indian time, five and a half hours from Greenwich: noon comes
+// near 12:20, not half an hour off as whole hours would put it.
+TEST_F(ReaderPrayers, TimetableForDelhiKeepsTheZonesHalfHour) {
+    ReaderFolder folder("vellora-prayers-delhi");
+    ASSERT_TRUE(OpenPrayers(folder));
+    HWND options = ShownPage(tabs);
+    ASSERT_NE(GetDlgItem(options, kZoneList), nullptr);
+    SetControlText(options, kLatitude, "28.61");
+    SetControlText(options, kLongitude, "77.21");
+    SetControlText(options, kTown, "Delhi");
+    ASSERT_TRUE(ChooseListEntry(options, kZoneList, "(UTC+05:30)"));
+    EXPECT_EQ(ControlText(options, kZone), "5:30") << "the zone's offset shows in the field";
+    SendDlgItemMessageA(options, kMonth, CB_SETCURSEL, 3, 0);   // April
+    ASSERT_TRUE(WaitForPainted(options, 5000));
+    SaveXScreenshot(UnixOutput("prayer-options-delhi.png"));
+    Press(options, kCreate);
+    ASSERT_TRUE(WaitUntil([&] { HWND page = ShownPage(tabs); return page && GetDlgItem(page, kTimetableText); }, 5000, 100));
+
+    SYSTEMTIME today;
+    GetLocalTime(&today);
+    TimetableRequest request;
+    request.latitudeDegrees = 28.61;
+    request.longitudeDegrees = 77.21;
+    ASSERT_TRUE(RegistryZone("India Standard Time", &request.zone, &request.zoneName));
+    ASSERT_EQ(request.zoneName.rfind("(UTC+05:30)", 0), 0u) << request.zoneName;
+    std::string written = folder.Read("PrayingTimes.txt");
+    EXPECT_EQ(written, BuildMonthTimetable(request, today.wYear, 4));
+    EXPECT_NE(written.find("Time zone: " + request.zoneName + "\r\n"), std::string::npos) << "the header names the zone";
+    std::vector<DayLine> days = DayLines(written);
+    ASSERT_EQ(days.size(), 30u);
+    for (const DayLine& day : days) {
+        EXPECT_GE(day.minutes[kNoonColumn], 12 * 60 + 15) << "April " << day.day;
+        EXPECT_LE(day.minutes[kNoonColumn], 12 * 60 + 26) << "April " << day.day;
+    }
+    EXPECT_EQ(CloseAll(), 0);
+    std::string kept = folder.Read("prayers.ini");
+    EXPECT_NE(kept.find("zone=India Standard Time\r\n"), std::string::npos) << "the zone is kept with the companion: " << kept;
+}
+
+// A European zone with its daylight saving: from the last Sunday of March
+// every time is an hour later on the clock.
+TEST_F(ReaderPrayers, EuropeanMarchShiftsAnHourAfterItsLastSunday) {
+    ReaderFolder folder("vellora-prayers-berlin");
+    ASSERT_TRUE(OpenPrayers(folder));
+    HWND options = ShownPage(tabs);
+    SetControlText(options, kLatitude, "52.52");
+    SetControlText(options, kLongitude, "13.40");
+    ASSERT_TRUE(ChooseListEntry(options, kZoneList, "(UTC+01:00) Amsterdam"));
+    SendDlgItemMessageA(options, kMonth, CB_SETCURSEL, 2, 0);   // March
+    Press(options, kCreate);
+    ASSERT_TRUE(WaitUntil([&] { HWND page = ShownPage(tabs); return page && GetDlgItem(page, kTimetableText); }, 5000, 100));
+    std::vector<DayLine> days = DayLines(folder.Read("PrayingTimes.txt"));
+    ASSERT_EQ(days.size(), 31u);
+    SYSTEMTIME today;
+    GetLocalTime(&today);
+    int lastSunday = 31;
+    while (WeekdayOf(today.wYear, 3, lastSunday) != 0) lastSunday--;
+    for (const DayLine& day : days) {
+        int noon = day.minutes[kNoonColumn];
+        if (day.day < lastSunday) {
+            EXPECT_TRUE(noon >= 12 * 60 + 5 && noon <= 12 * 60 + 20) << "March " << day.day << " noon " << noon;
+        } else {
+            EXPECT_TRUE(noon >= 13 * 60 + 5 && noon <= 13 * 60 + 20) << "March " << day.day << " noon " << noon;
+        }
+    }
+    EXPECT_NEAR(days[lastSunday - 1].minutes[kNoonColumn] - days[lastSunday - 2].minutes[kNoonColumn], 60, 1)
+        << "the clock moves on by an hour";
+    EXPECT_EQ(CloseAll(), 0);
+}
+
+// The arrows reach the Hijri years after 1450, whose months show all their
+// days; past the table the page says the year is estimated; the adjustment
+// moves today's mark and is kept.
+TEST_F(ReaderPrayers, CalendarShowsLaterHijriYearsAndTheAdjustmentMovesToday) {
+    ReaderFolder folder("vellora-calendar-years");
+    ASSERT_TRUE(OpenPrayers(folder));
+    HWND calendar = SelectTab(tabs, 2, kHijri);
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return CountOnScreen(calendar, IsPureRed) > 4; }, 5000, 100));
+    RECT todayBox = RedBox(calendar);
+
+    for (int i = 0; i < 10 && ControlText(calendar, kHijriYear) != "1451"; i++) Press(calendar, kNextYear);
+    ASSERT_EQ(ControlText(calendar, kHijriYear), "1451");
+    ASSERT_TRUE(WaitForPainted(calendar, 5000));
+    SaveXScreenshot(UnixOutput("calendar-hijri-1451.png"));
+    for (int month = 1; month <= 12; month++) EXPECT_GT(InkInGrid(calendar, month), 150) << "the days of month " << month;
+    EXPECT_EQ(ControlText(calendar, kCalendarNote), "") << "1451 is in the table";
+    EXPECT_EQ(CountOnScreen(calendar, IsPureRed), 0) << "today is not in 1451";
+
+    for (int i = 0; i < 60 && IsWindowEnabled(GetDlgItem(calendar, kNextYear)); i++) Press(calendar, kNextYear);
+    EXPECT_EQ(ControlText(calendar, kHijriYear), "1501") << "the arrows stop a year past the table";
+    EXPECT_NE(ControlText(calendar, kCalendarNote).find("Estimated"), std::string::npos);
+    ASSERT_TRUE(WaitForPainted(calendar, 5000));
+    for (int month = 1; month <= 12; month++) EXPECT_GT(InkInGrid(calendar, month), 150) << "1501, month " << month;
+
+    // Back on this year, a day's adjustment moves today's mark.
+    ASSERT_NE(SelectTab(tabs, 0, kCreate), nullptr);
+    calendar = SelectTab(tabs, 2, kHijri);
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return SameBox(RedBox(calendar), todayBox); }, 5000, 100)) << "the page opens on today";
+    ASSERT_TRUE(ChooseListEntry(calendar, kAdjustment, "+1"));
+    EXPECT_TRUE(WaitUntil([&] { RECT now = RedBox(calendar); return !IsRectEmpty(&now) && !SameBox(now, todayBox); }, 5000, 100))
+        << "today's mark moved";
+    SaveXScreenshot(UnixOutput("calendar-hijri-adjusted.png"));
+    EXPECT_EQ(CloseAll(), 0);
+    std::string kept = folder.Read("prayers.ini");
+    EXPECT_NE(kept.find("hijriadjustment=1\r\n"), std::string::npos) << "the adjustment is kept: " << kept;
 }
 
 TEST_F(ReaderPrayers, AnimationRunsToItsEndPausesAndRestarts) {

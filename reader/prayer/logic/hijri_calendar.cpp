@@ -113,6 +113,11 @@ int HijriMonthLength(int hy, int hm) {
     return TableMonthLength(hy, hm);
 }
 
+int HijriMonthDays(int hy, int hm) {
+    if (hm < 1 || hm > kMonthsPerYear) return 0;
+    return MonthLengthOf(hy, hm);
+}
+
 double HijriToJulian(int hy, int hm, int hd) {
     int64_t monthIndex = hm - 1;
     int64_t year = hy + FloorDivide(monthIndex, kMonthsPerYear);

@@ -23,6 +23,10 @@ bool HijriYearKnown(int hy);
 // 29 or 30; 0 for a year outside the table or a month outside 1-12.
 int HijriMonthLength(int hy, int hm);
 
+// The days of the month in the table or, for other years, as the joined
+// estimate has them (29 or 30); 0 for a month outside 1-12.
+int HijriMonthDays(int hy, int hm);
+
 // Julian day number (integral) of a Hijri date; exact for the table years. A
 // month outside 1-12 counts on into the next or back into the earlier years,
 // a day past the month's end into the next months.
