@@ -15,9 +15,7 @@ char TimetablePath[260];
 PrayerOptions Companion;
 
 namespace {
-const char kCompanionFile[] = "prayers.ini";
-
-void CompanionPath(char* path, size_t size) { BuildAppPath(path, size, kCompanionFile); }
+void CompanionPath(char* path, size_t size) { BuildAppPath(path, size, kPrayerOptionsFile); }
 }  // namespace
 
 void SaveCompanionOptions() {

@@ -22,7 +22,7 @@ fuzz_target_sources() {
     html_pages) echo reader/tools/logic/html_pages.cpp ;;
     qsearch_cgi) echo "" ;;
     shaped_widths) echo reader/core/book/shaped_widths.cpp reader/core/text/whole_file.cpp ;;
-    prayer_options) echo reader/prayer/logic/prayer_options.cpp reader/core/text/whole_file.cpp ;;
+    prayer_options) echo reader/prayer/logic/prayer_options.cpp reader/core/text/key_value_text.cpp reader/core/text/whole_file.cpp ;;
     zone_rules) echo reader/prayer/logic/zone_rules.cpp ;;
     *) echo "unknown fuzz target $1" >&2; return 1 ;;
   esac
