@@ -33,6 +33,7 @@
 #include "prayers_dialog.h"
 #include "printing.h"
 #include "program_fonts.h"
+#include "reader_accelerators.h"
 #include "search_dialog.h"
 #include "settings.h"
 #include "shaped_text_gdi.h"
@@ -377,11 +378,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                                 kWindowWidth, kWindowHeight, 0, 0, instance, 0);
     if (!window) return 1;
     CreateSoundBar(window);
+    HACCEL keys = CreateReaderAccelerators();
     MSG message;
     while (GetMessageA(&message, 0, 0, 0) > 0) {
+        if (TranslateReaderKey(window, keys, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
+    if (keys) DestroyAcceleratorTable(keys);
     FreePagePictures();
     FreeBookText();
     DeleteSharedObjects();

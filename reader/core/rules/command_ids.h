@@ -21,24 +21,39 @@ enum CommandId {
     kCommandCopyChapter = 50103,
     kCommandCopyUnderlined = 50104,
     kCommandCopyQuranToFile = 50105,
+    kCommandCopyVerse = 50106,  // the verse under the pointer (its context menu)
 
     // View
     kCommandToolbar = 50200,
     kCommandSoundBar = 50201,
     kCommandNamesOfAllah = 50202,
+    kCommandNightPage = 50203,
+    kCommandTextLarger = 50204,
+    kCommandTextSmaller = 50205,
 
     // Tools
     kCommandFont = 50300,
     kCommandSearch = 50301,
     kCommandPageImage = 50302,
     kCommandPrayers = 50303,
+    kCommandFindNext = 50304,
+    kCommandFindPrevious = 50305,
 
     // Go
     kCommandJumpToPage = 50400,
     kCommandJumpToChapter = 50401,
     kCommandJumpToUnderline = 50402,
     kCommandHtmlPages = 50403,
+    kCommandGoTo = 50404,             // chapter, chapter:verse or page
     kCommandUnderlineCursor = 50410,  // toolbar: the pen that underlines lines
+    kCommandNextSpread = 50420,
+    kCommandPreviousSpread = 50421,
+    kCommandFirstSpread = 50422,
+    kCommandLastSpread = 50423,
+    kCommandCloseBook = 50424,
+    kCommandBack = 50425,             // to where the reader was before a jump
+    kCommandAddBookmark = 50426,
+    kCommandBookmarks = 50427,
 
     // Sound
     kCommandPlay = 50500,
@@ -46,6 +61,9 @@ enum CommandId {
     kCommandContinue = 50502,
     kCommandSoundOff = 50503,
     kCommandSoundLists = 50504,
+    kCommandPlayPause = 50505,
+    kCommandReciteFromHere = 50506,
+    kCommandRepeatVerse = 50507,
 
     // Display
     kCommandNormalView = 50600,
@@ -55,4 +73,5 @@ enum CommandId {
     // Help
     kCommandAbout = 50700,
     kCommandHelpTopics = 50701,
+    kCommandContextHelp = 50702,  // the help topic of the window in front
 };
