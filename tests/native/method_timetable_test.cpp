@@ -16,6 +16,8 @@
 #include "method_reference.h"
 #include "month_timetable.h"
 
+#include "scratch_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -277,26 +279,8 @@ TEST(MethodTimetable, InvalidMonthGivesNothing) {
     EXPECT_EQ(BuildMonthTimetable(Request(28.61, 77.21, FixedOffsetZone(330), kMethodTehran), 2024, 13), "");
 }
 
-class ScratchFolder {
-   public:
-    ScratchFolder() {
-        path_ = fs::temp_directory_path() / ("method_timetable_" + std::to_string(std::random_device()()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-   private:
-    fs::path path_;
-};
-
 TEST(MethodTimetable, WritesTheBuiltBytesOrNothing) {
-    ScratchFolder folder;
+    ScratchFolder folder("method_timetable_");
     fs::path file = folder.path() / "PrayingTimes.txt";
     TimetableRequest request = Request(-33.87, 151.21, kEasternAustralia, kMethodUmmAlQura, kAsrHanafi);
     ASSERT_EQ(WriteMonthTimetable(file.string().c_str(), request, 2024, 4), 1);

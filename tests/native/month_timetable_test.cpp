@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "scratch_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -146,31 +148,13 @@ TEST(MonthTimetable, InvalidMonthGivesNothing) {
     EXPECT_EQ(BuildMonthTimetable(1, 15.59, 45.49, 2000, 13), "");
 }
 
-class ScratchFolder {
-   public:
-    ScratchFolder() {
-        path_ = fs::temp_directory_path() / ("timetable_test_" + std::to_string(std::random_device()()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-   private:
-    fs::path path_;
-};
-
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(WriteMonthTimetable, WritesExactlyTheBuiltBytes) {
-    ScratchFolder folder;
+    ScratchFolder folder("timetable_test_");
     fs::path file = folder.path() / "PrayingTimes.txt";
     ASSERT_EQ(WriteMonthTimetable(file.string().c_str(), 1, 15.59, 45.49, 2000, 1), 1);
     EXPECT_EQ(ReadBytes(file), BuildMonthTimetable(1, 15.59, 45.49, 2000, 1));
@@ -181,7 +165,7 @@ TEST(WriteMonthTimetable, WritesExactlyTheBuiltBytes) {
 }
 
 TEST(WriteMonthTimetable, MissingFolderFailsAndLeavesNothing) {
-    ScratchFolder folder;
+    ScratchFolder folder("timetable_test_");
     fs::path missing = folder.path() / "no such folder";
     fs::path file = missing / "PrayingTimes.txt";
     EXPECT_EQ(WriteMonthTimetable(file.string().c_str(), 1, 15.59, 45.49, 2000, 1), 0);
