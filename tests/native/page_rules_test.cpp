@@ -69,8 +69,10 @@ TEST(VerseLabels, HiddenLabelsLeaveTheVersesText) {
         {"[7] x", 0, false, false, "[7] x"},
         // A label with no closing bracket is shown as it is.
         {"[3 the Merciful", 2, false, false, "[3 the Merciful"},
-        // The next bracket ends what is shown.
-        {"[4] Master [of] the Day", 3, false, false, " Master [of"},
+        // Words the translation puts in brackets are the verse's text.
+        {"[4] Master [of] the Day", 3, false, false, " Master [of] the Day"},
+        {"[1] In the name of Allah, [the] Entirely Merciful", 3, false, false,
+         " In the name of Allah, [the] Entirely Merciful"},
         {"[5]", 3, false, false, ""},
         // An Arabic line's label stands at its end (the column it starts at).
         {"abcdef (1)", 7, true, false, "abcdef "},

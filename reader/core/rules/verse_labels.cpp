@@ -7,7 +7,9 @@ ShownText ShownLineText(const char* text, int length, int labelEnd, bool arabic,
     if (arabic) return {text, labelEnd < length ? labelEnd : length};
     const char* close = strchr(text, ']');
     if (!close) return {text, length};
+    // A display line holds one verse's start at most, so the rest of the line
+    // is that verse's text, bracketed words of the translation included.
     const char* shown = close + 1;
-    const char* next = strchr(shown, ']');
-    return {shown, next ? (int)(next - shown) : (int)strlen(shown)};
+    int before = (int)(shown - text);
+    return {shown, before < length ? length - before : 0};
 }

@@ -9,5 +9,5 @@ struct ShownText {
 // A line of `length` characters whose label ends at labelEnd (0: the line
 // has none). Shown labels, or no label: the whole line. An Arabic line's
 // label stands at its end: the text before it. Another line's label is the
-// bracketed number in front: what follows it, up to the next ']'.
+// bracketed number in front: the rest of the line after it.
 ShownText ShownLineText(const char* text, int length, int labelEnd, bool arabic, bool showLabels);
