@@ -88,7 +88,9 @@ void DrawMonth(HWND grid, HDC given, int month) {
     int year = hijri ? shownHijriYear : shownGregorianYear;
     if (hijri) {
         days = HijriMonthDays(year, month);
-        first = days ? WeekdayOfJulian(HijriToJulian(year, month, 1)) : 0;
+        // The adjustment moves every Hijri date, so a month begins as many
+        // days earlier (or later) as today's date moves on (or back).
+        first = days ? WeekdayOfJulian(HijriToJulian(year, month, 1) - Companion.hijriAdjustment) : 0;
     } else {
         days = GregorianMonthLength(year, month);
         first = WeekdayOfGregorianMonthStart(year, month);

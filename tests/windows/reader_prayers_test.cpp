@@ -139,20 +139,16 @@ int InkInGrid(HWND page, int month) {
     return ink;
 }
 
-// The box around today's red number on the calendar page, empty if none.
-RECT RedBox(HWND page) {
+// Where today's red number stands on the calendar page, pixel by pixel:
+// its place and its digits.
+std::vector<size_t> RedPixels(HWND page) {
     RECT r;
     GetWindowRect(page, &r);
     std::vector<unsigned> pixels = ScreenArea(r);
-    int width = r.right - r.left;
-    RECT box = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    std::vector<size_t> red;
     for (size_t i = 0; i < pixels.size(); i++)
-        if (IsPureRed(pixels[i])) {
-            int x = (int)(i % width), y = (int)(i / width);
-            box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x),
-                   std::max<LONG>(box.bottom, y)};
-        }
-    return box.left == INT_MAX ? RECT{} : box;
+        if (IsPureRed(pixels[i])) red.push_back(i);
+    return red;
 }
 // 0 = Sunday, as the system reckons it.
 int WeekdayOf(int year, int month, int day) {
@@ -166,7 +162,6 @@ int WeekdayOf(int year, int month, int day) {
     return date.wDayOfWeek;
 }
 
-bool SameBox(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; }
 
 // The reader with the prayers dialog open on it.
 class ReaderPrayers : public ReaderSession {
@@ -355,7 +350,7 @@ TEST_F(ReaderPrayers, CalendarShowsLaterHijriYearsAndTheAdjustmentMovesToday) {
     HWND calendar = SelectTab(tabs, 2, kHijri);
     ASSERT_NE(calendar, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return CountOnScreen(calendar, IsPureRed) > 4; }, 5000, 100));
-    RECT todayBox = RedBox(calendar);
+    std::vector<size_t> todayMark = RedPixels(calendar);
 
     for (int i = 0; i < 10 && ControlText(calendar, kHijriYear) != "1451"; i++) Press(calendar, kNextYear);
     ASSERT_EQ(ControlText(calendar, kHijriYear), "1451");
@@ -375,9 +370,9 @@ TEST_F(ReaderPrayers, CalendarShowsLaterHijriYearsAndTheAdjustmentMovesToday) {
     ASSERT_NE(SelectTab(tabs, 0, kCreate), nullptr);
     calendar = SelectTab(tabs, 2, kHijri);
     ASSERT_NE(calendar, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return SameBox(RedBox(calendar), todayBox); }, 5000, 100)) << "the page opens on today";
+    ASSERT_TRUE(WaitUntil([&] { return RedPixels(calendar) == todayMark; }, 5000, 100)) << "the page opens on today";
     ASSERT_TRUE(ChooseListEntry(calendar, kAdjustment, "+1"));
-    EXPECT_TRUE(WaitUntil([&] { RECT now = RedBox(calendar); return !IsRectEmpty(&now) && !SameBox(now, todayBox); }, 5000, 100))
+    EXPECT_TRUE(WaitUntil([&] { std::vector<size_t> now = RedPixels(calendar); return now.size() > 4 && now != todayMark; }, 5000, 100))
         << "today's mark moved";
     SaveXScreenshot(UnixOutput("calendar-hijri-adjusted.png"));
     EXPECT_EQ(CloseAll(), 0);
