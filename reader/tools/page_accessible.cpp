@@ -11,6 +11,10 @@
 
 namespace {
 
+// The interface's id from the header's declaration: mingw's oleacc import
+// library resolves IID_IAccessible to an import thunk, not to the GUID.
+const IID kAccessibleId = __uuidof(IAccessible);
+
 // The spread's text as the copy command makes it, "" for the closed book
 // or while the book is laid out.
 std::u16string ShownText() {
@@ -35,7 +39,7 @@ public:
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
         if (!object) return E_POINTER;
-        if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IDispatch) || IsEqualIID(id, IID_IAccessible)) {
+        if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IDispatch) || IsEqualIID(id, kAccessibleId)) {
             *object = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -145,10 +149,10 @@ LRESULT OnGetObject(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     // The object is handed to the asking process through COM.
     if (!ComReady) ComReady = SUCCEEDED(CoInitialize(0));
     IAccessible* standard = 0;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible, (void**)&standard)) || !standard)
+    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, kAccessibleId, (void**)&standard)) || !standard)
         return DefWindowProcA(window, message, wParam, lParam);
     PageAccessible* page = new PageAccessible(standard);
-    LRESULT result = LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(page));
+    LRESULT result = LresultFromObject(kAccessibleId, wParam, static_cast<IAccessible*>(page));
     page->Release();
     return result;
 }
