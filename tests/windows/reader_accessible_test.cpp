@@ -19,6 +19,7 @@
 namespace {
 
 const int kStartPage = 40;
+const size_t kSoundBarShown = 1543;   // vellora.cfg: the sound bar shown
 
 std::u16string SpreadText(HWND main) {
     EmptyTheClipboard();
@@ -125,6 +126,37 @@ TEST_F(AccessibleText, TheValueIsTheSpreadsTextAndFollowsATurn) {
     ASSERT_TRUE(turned.ok);
     EXPECT_NE(turned.value, first.value) << "the turn changed the text";
     EXPECT_EQ(turned.value, SpreadText(main));
+}
+
+// The sound bar's controls have names: the buttons their captions, the
+// position trackbar its own.
+TEST_F(AccessibleText, TheSoundBarsControlsHaveNames) {
+    ReaderFolder folder("vellora-accessible-sound");
+    PrepareQuietStart(folder, kStartPage);
+    folder.SetSettingsInt(kSoundBarShown, 1);
+    ASSERT_NE(Start(folder), nullptr);
+    HWND bar = WaitForDialog("Vellora - Sound bar", "Sound");
+    ASSERT_NE(bar, nullptr);
+    const struct {
+        int id;
+        const char16_t* name;
+    } cases[] = {{402, u"Play"}, {403, u"Pause"}, {404, u"Continue"}, {406, u"Turn Off"}, {405, u"Option"},
+                 {407, u"Recitation position"}};
+    for (const auto& c : cases) {
+        HWND control = GetDlgItem(bar, c.id);
+        ASSERT_NE(control, nullptr) << c.id;
+        IAccessible* object = nullptr;
+        ASSERT_TRUE(SUCCEEDED(
+            AccessibleObjectFromWindow(control, (DWORD)OBJID_CLIENT, __uuidof(IAccessible), (void**)&object)));
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        EXPECT_TRUE(SUCCEEDED(object->get_accName(self, &name))) << c.id;
+        EXPECT_EQ(FromBstr(name), c.name) << c.id;
+        object->Release();
+    }
 }
 
 }  // namespace
