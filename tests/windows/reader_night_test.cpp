@@ -66,7 +66,7 @@ protected:
     bool WaitForDark() {
         return WaitForBookAtRest(main, [&] { return MeanBrightness(ScreenArea(BookArea(main))) < kDarkBook; });
     }
-    static const int kDarkBook = 60, kLightText = 150;
+    static constexpr int kDarkBook = 60, kLightText = 150;
 };
 
 TEST_F(NightPage, SwitchedByCtrlNReadableAndRemembered) {
@@ -110,6 +110,52 @@ TEST_F(NightPage, SwitchedByCtrlNReadableAndRemembered) {
     EXPECT_TRUE(WaitForBookAtRest(main, [&] { return ScreenArea(BookArea(main)) == night; }))
         << "the night page comes back at the start";
     EXPECT_EQ(GetMenuState(GetMenu(main), kCommandNightPage, MF_BYCOMMAND) & MF_CHECKED, (UINT)MF_CHECKED);
+}
+
+// The night's hit and underline colours on the dark page: a light red and a
+// light blue, told apart from each other and from the light grey text.
+bool IsNightRed(unsigned c) {
+    PixelColour p(c);
+    return p.r > 200 && p.g < 150 && p.b < 150 && p.r - p.g > 80;
+}
+bool IsNightBlue(unsigned c) {
+    PixelColour p(c);
+    return p.b > 200 && p.r < 150 && p.g < 150 && p.b - p.r > 80;
+}
+int CountOnBook(HWND main, bool (*colour)(unsigned)) {
+    int n = 0;
+    for (bool right : {true, false})
+        for (unsigned c : ScreenArea(PageTextArea(main, right))) n += colour(c) ? 1 : 0;
+    return n;
+}
+
+enum { kSearchText = 100, kUnderlineHit = 101, kNextHit = 107, kStatus = 120 };
+
+TEST_F(NightPage, HitsAndUnderlinesKeepTheirOwnColours) {
+    ReaderFolder folder("vellora-night-hits");
+    folder.Write("view.ini", "nightpage=1\r\n");
+    PrepareQuietStart(folder, 10);
+    ASSERT_NE(ReaderSession::Start(folder), nullptr);
+    ASSERT_TRUE(WaitForDark());
+    EXPECT_EQ(CountOnBook(main, IsNightRed), 0);
+    EXPECT_EQ(CountOnBook(main, IsNightBlue), 0);
+
+    HWND dialog = OpenDialog(kCommandSearch, "Vellora - Search", kReaderDialogClass);
+    ASSERT_NE(dialog, nullptr);
+    SetControlUnicodeText(dialog, kSearchText, u"whisperer");
+    PressButtonAndWait(dialog, IDOK);
+    ASSERT_EQ(ControlText(dialog, kStatus), "Total cases found = 1");
+    PressButtonAndWait(dialog, kNextHit);
+    EXPECT_TRUE(WaitForBookAtRest(main, [&] { return CountOnBook(main, IsNightRed) > 30; })) << "the hit in light red";
+    RECT book = BookArea(main);
+    RECT rightPage = {(book.left + book.right) / 2, book.top, book.right, book.bottom};   // the dialog stands left
+    EXPECT_LT(MeanBrightness(ScreenArea(rightPage)), (int)kDarkBook) << "still the night page";
+    SaveXScreenshot(UnixOutput("night-search-hit.png"));
+    PressButtonAndWait(dialog, kUnderlineHit);
+    EXPECT_TRUE(WaitForBookAtRest(main, [&] { return CountOnBook(main, IsNightBlue) > 30; }))
+        << "the underlined line in light blue";
+    SaveXScreenshot(UnixOutput("night-underline.png"));
+    AnswerBox(dialog, IDCANCEL);
 }
 
 }  // namespace
