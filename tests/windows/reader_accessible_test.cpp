@@ -20,6 +20,8 @@ namespace {
 
 const int kStartPage = 40;
 const size_t kSoundBarShown = 1543;   // vellora.cfg: the sound bar shown
+// The sound bar's controls.
+enum { kPlay = 402, kPause = 403, kEndMode = 404, kOption = 405, kTurnOff = 406, kTrackbar = 407 };
 
 std::u16string SpreadText(HWND main) {
     EmptyTheClipboard();
@@ -40,6 +42,9 @@ struct Accessible {
     HRESULT fetched = E_FAIL, named = E_FAIL, valued = E_FAIL;
 };
 
+// The client object of a window as a screen reader fetches it. (__uuidof:
+// mingw's oleacc import library gives IID_IAccessible as an import thunk,
+// not the GUID.)
 Accessible ReadAccessible(HWND window) {
     Accessible read;
     IAccessible* object = nullptr;
@@ -61,9 +66,6 @@ Accessible ReadAccessible(HWND window) {
     object->Release();
     return read;
 }
-
-// (__uuidof: mingw's oleacc import library gives IID_IAccessible as an import
-// thunk, not the GUID.)
 
 // Value changes of the reader's main window, as a screen reader hears them.
 HWND WatchedWindow;
@@ -140,8 +142,8 @@ TEST_F(AccessibleText, TheSoundBarsControlsHaveNames) {
     const struct {
         int id;
         const char16_t* name;
-    } cases[] = {{402, u"Play"}, {403, u"Pause"}, {404, u"Continue"}, {406, u"Turn Off"}, {405, u"Option"},
-                 {407, u"Recitation position"}};
+    } cases[] = {{kPlay, u"Play"},         {kPause, u"Pause"},   {kEndMode, u"Continue"},
+                 {kTurnOff, u"Turn Off"}, {kOption, u"Option"}, {kTrackbar, u"Recitation position"}};
     for (const auto& c : cases) {
         HWND control = GetDlgItem(bar, c.id);
         ASSERT_NE(control, nullptr) << c.id;
