@@ -141,6 +141,7 @@ HPALETTE DayPalette(const unsigned char* pixels) {
 
 void InstallPagePicture(unsigned char* pixels, bool treat) {
     DeletePalette(&Pictures.palette);
+    DeletePalette(&DayPalettePicture);   // made again for the new picture when asked for
     SetUpHeader(PageHeader, kPageWidth, kPageHeight);
     if (treat)
         Pictures.palette = TreatColours(PageHeader, pixels, Settings.ImageColourMode[0]);
