@@ -71,6 +71,8 @@ void WINAPI GrayScale(LPBITMAPINFOHEADER header, LPVOID bits) { pixel_ops::GrayS
 
 void WINAPI CrnoBijelo(LPBITMAPINFOHEADER header, LPVOID bits) { pixel_ops::CrnoBijelo(Dib(header), bits); }
 
+void WINAPI NightShade(LPBITMAPINFOHEADER header, LPVOID bits) { pixel_ops::NightShade(Dib(header), bits); }
+
 LPVOID WINAPI CrnoBijeloBit(LPBITMAPINFOHEADER header, LPCVOID bits) {
     return pixel_ops::CrnoBijeloBit(Dib(header), bits, kPageMemory);
 }

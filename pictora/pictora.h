@@ -18,6 +18,8 @@ HPALETTE WINAPI CreateBIPalette(LPBITMAPINFOHEADER header, LPCVOID bits, char mo
 /* 24-bit pictures with biSizeImage filled in, changed in place. */
 void WINAPI GrayScale(LPBITMAPINFOHEADER header, LPVOID bits);
 void WINAPI CrnoBijelo(LPBITMAPINFOHEADER header, LPVOID bits);
+/* The night page: light paper darkened, its grain and tint kept. */
+void WINAPI NightShade(LPBITMAPINFOHEADER header, LPVOID bits);
 
 /* A 1-bit copy of a 24-bit picture. The header needs room for two colour
    table entries; it is rewritten to describe the copy. */

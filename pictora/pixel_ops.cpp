@@ -112,6 +112,24 @@ void ToBlackOrWhite(uint8_t* pixel) { memset(pixel, IsDark(pixel) ? 0 : 255, 3);
 
 void CopyPixel(uint8_t* to, const uint8_t* from) { memcpy(to, from, 3); }
 
+// Brightness as the eye weighs the channels (weights out of 256).
+enum { kRedWeight = 77, kGreenWeight = 150, kBlueWeight = 29 };
+// The night page's brightest dark: white paper goes black, black ink this light.
+enum { kNightCeiling = 96 };
+
+uint8_t ClampChannel(int value) { return (uint8_t)std::min(std::max(value, 0), 255); }
+
+// Brightness turned over and lowered, each channel's own difference from the
+// brightness kept: the paper's grain and tint survive on a dark page.
+void ToNight(uint8_t* pixel) {
+    int blue = pixel[0], green = pixel[1], red = pixel[2];
+    int brightness = (kRedWeight * red + kGreenWeight * green + kBlueWeight * blue) >> 8;
+    int night = (255 - brightness) * kNightCeiling / 255;
+    pixel[0] = ClampChannel(blue - brightness + night);
+    pixel[1] = ClampChannel(green - brightness + night);
+    pixel[2] = ClampChannel(red - brightness + night);
+}
+
 }  // namespace
 
 const PixelMemory kHeapMemory = {HeapAllocate, HeapRelease};
@@ -215,6 +233,8 @@ PaletteOutcome BuildPalette(const DibHeader* header, const void* bits, char mode
 void GrayScale(const DibHeader* header, void* bits) { ChangePixels(header, bits, ToGrey); }
 
 void CrnoBijelo(const DibHeader* header, void* bits) { ChangePixels(header, bits, ToBlackOrWhite); }
+
+void NightShade(const DibHeader* header, void* bits) { ChangePixels(header, bits, ToNight); }
 
 void* CrnoBijeloBit(DibHeader* header, const void* bits, const PixelMemory& memory) {
     if (!header || !bits) return nullptr;

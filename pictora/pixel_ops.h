@@ -100,6 +100,9 @@ size_t AlignedRowBytes(int64_t bitsPerRow);
 // 24-bit pictures, rows biSizeImage / biHeight bytes apart, changed in place.
 void GrayScale(const DibHeader* header, void* bits);
 void CrnoBijelo(const DibHeader* header, void* bits);
+// The night page: light paper made dark, its grain and tint kept (brightness
+// turned over into 0..96, each channel's difference from it kept).
+void NightShade(const DibHeader* header, void* bits);
 
 // A 1-bit copy of a 24-bit picture in new memory; rewrites the header (and
 // two colour-table entries after it) to describe the copy. Null when there

@@ -27,6 +27,8 @@
 #include "jump_dialogs.h"
 #include "menu_bar.h"
 #include "navigation.h"
+#include "night_page.h"
+#include "page_accessible.h"
 #include "options_dialog.h"
 #include "page_image_dialog.h"
 #include "page_text.h"
@@ -46,6 +48,7 @@
 #include "underlines.h"
 #include "underlines_dialog.h"
 #include "text_fonts.h"
+#include "text_size.h"
 #include "window_dispatch.h"
 #include "paginator.h"
 
@@ -200,6 +203,7 @@ LRESULT OnCreate(HWND window, UINT, WPARAM, LPARAM) {
 
     if (!LoadBookAtStart(window)) return 0;
     App.bookLoaded = 1;
+    LoadNightPage();
     LoadPagePictures(window);
     if (Settings.BeginningSound) WaitPumping(kBeginningSoundWaitMs);
     DrawFirstSpread();
@@ -209,6 +213,7 @@ LRESULT OnCreate(HWND window, UINT, WPARAM, LPARAM) {
     CheckMenuItem(menu, kCommandNormalView, MF_CHECKED);
     CheckMenuItem(menu, kCommandSoundBar, Settings.SoundBarShown ? MF_CHECKED : MF_UNCHECKED);
     CheckMenuItem(menu, kCommandToolbar, App.toolbarShown ? MF_CHECKED : MF_UNCHECKED);
+    CheckNightPageItem(window);
     POINT at = NormalWindowPosition();
     SetWindowPos(window, 0, at.x, at.y, kWindowWidth, kWindowHeight, SWP_NOZORDER | SWP_SHOWWINDOW);
     return 0;
@@ -287,6 +292,8 @@ const MessageMapEntry kMainMessages[] = {
     {WM_SYSCOLORCHANGE, OnSysColourChange},
     {MM_MCINOTIFY, OnCueFinished},
     {WM_DISPLAYCHANGE, OnDisplayChange},
+    {WM_MOUSEWHEEL, OnMouseWheel},
+    {WM_GETOBJECT, OnGetObject},
 };
 
 // --- Main window commands --------------------------------------------------
@@ -318,6 +325,9 @@ const CommandMapEntry kMainCommands[] = {
     {kCommandCopyQuranToFile, OnSaveAsTextCommand},
     {kCommandToolbar, OnToolbarToggle},
     {kCommandSoundBar, OnSoundBarToggle},
+    {kCommandNightPage, OnNightPageCommand},
+    {kCommandTextLarger, OnTextSizeCommand},
+    {kCommandTextSmaller, OnTextSizeCommand},
     {kCommandNamesOfAllah, OnGodNamesCommand},
     {kCommandFont, OnFontCommand},
     {kCommandSearch, OnSearchCommand},
@@ -339,7 +349,7 @@ const CommandMapEntry kMainCommands[] = {
     {kCommandAbout, OnAboutCommand},
     {kCommandHelpTopics, OnHelpTopics},
 };
-static_assert(sizeof kMainCommands / sizeof *kMainCommands == 36, "the main window has 36 commands");
+static_assert(sizeof kMainCommands / sizeof *kMainCommands == 39, "the main window has 39 commands");
 const CommandMap kMainCommandMap = {MAP_SIZE(kMainCommands), kMainCommands};
 const MessageMap kMainMessageMap = {MAP_SIZE(kMainMessages), kMainMessages, kFallbackWindow, &kMainCommandMap};
 

@@ -18,7 +18,7 @@ SoundBarState Sound;
 namespace {
 
 enum {
-    kChapterList = 401, kPlay = 402, kPause = 403, kEndMode = 404, kOption = 405, kTurnOff = 406, kTrackbar = 407,
+    kChapterList = 401, kPlay = 402, kPause = 403, kEndMode = 404, kOption = 405, kTurnOff = 406, kTrackbar = 407, kChapterLabel = 408,
     kBarWidth = 310, kBarHeight = 70,
 };
 const char kSoundBarClass[] = "Sound";
@@ -173,6 +173,38 @@ HWND MakeControl(const char* className, const char* text, DWORD style, int x, in
     return control;
 }
 
+// Each control's name as a tooltip, which sighted users see and the names
+// assistive tools read; the trackbar and the list, which show no text of
+// their own, also carry their names as window text and a label before them.
+struct ControlName {
+    int id;
+    const char* tip;
+};
+const ControlName kControlNames[] = {
+    {kPlay, "Play the chosen chapter's recitation"},
+    {kPause, "Pause the recitation"},
+    {kEndMode, "At a chapter's end: go on with the next, or stop"},
+    {kTurnOff, "Turn the recitation off"},
+    {kOption, "Sound lists and options"},
+    {kTrackbar, "Recitation position"},
+    {kChapterList, "Chapter to recite"},
+};
+
+void AddControlTips() {
+    HWND tips = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, 0, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, Sound.bar, 0, Shell.instance, 0);
+    if (!tips) return;
+    for (const ControlName& name : kControlNames) {
+        TOOLINFOA tool = {};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = Sound.bar;
+        tool.uId = (UINT_PTR)Control(name.id);
+        tool.lpszText = const_cast<char*>(name.tip);
+        SendMessageA(tips, TTM_ADDTOOLA, 0, (LPARAM)&tool);
+    }
+}
+
 }  // namespace
 
 void RegisterSoundBarClass(HINSTANCE instance) {
@@ -211,12 +243,16 @@ void CreateSoundBar(HWND mainWindow) {
     MakeControl("BUTTON", "Continue", BS_PUSHBUTTON | BS_CENTER, 122, 1, 58, 20, kEndMode);
     MakeControl("BUTTON", "Turn Off", BS_PUSHBUTTON | BS_CENTER, 182, 1, 58, 20, kTurnOff);
     MakeControl("BUTTON", "Option", BS_PUSHBUTTON | BS_CENTER, 242, 1, 58, 20, kOption);
-    HWND track = MakeControl(TRACKBAR_CLASSA, "", TBS_AUTOTICKS | TBS_ENABLESELRANGE | WS_TABSTOP | WS_DISABLED, 0, 25,
+    HWND track = MakeControl(TRACKBAR_CLASSA, "Recitation position", TBS_AUTOTICKS | TBS_ENABLESELRANGE | WS_TABSTOP | WS_DISABLED, 0, 25,
                              120, 22, kTrackbar);
     (void)track;
+    // The list's label, not shown (the bar has no room), just before it.
+    MakeControl("STATIC", "Chapter to recite", 0, 121, 24, 0, 0, kChapterLabel);
+    ShowWindow(Control(kChapterLabel), SW_HIDE);
     MakeControl("COMBOBOX", "", CBS_DROPDOWNLIST | CBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_BORDER | WS_TABSTOP,
                 121, 24, 180, 240, kChapterList);
     FillChapterList();
+    AddControlTips();
 }
 
 void FillChapterList(void) {

@@ -103,14 +103,19 @@ void SaveAsText(HWND window, const char* chosen) {
 
 }  // namespace
 
-LRESULT OnCopyCommand(HWND window, int id, int, LPARAM) {
-    if (!App.bookLoaded || BookLoading || !LineStore) return 0;
+bool TextOfCopyCommand(int id, ClipboardTexts* texts) {
+    if (!App.bookLoaded || BookLoading || !LineStore) return false;
     int first, end;
     CopyRange(id, CurrentPage, &first, &end);
     std::vector<CopyPiece> pieces = AssembleCopyPieces(first, end, id == kCopyUnderlined);
     const TextConversions system = {SystemToUtf16, SystemFromUtf16};
+    return !pieces.empty() && MakeClipboardTexts(pieces, SystemAnsiCodePage(), system, texts);
+}
+
+LRESULT OnCopyCommand(HWND window, int id, int, LPARAM) {
+    if (!App.bookLoaded || BookLoading || !LineStore) return 0;
     ClipboardTexts texts;
-    if (pieces.empty() || !MakeClipboardTexts(pieces, SystemAnsiCodePage(), system, &texts)) {
+    if (!TextOfCopyCommand(id, &texts)) {
         ErrorBox(window, kErrorNothingToCopy, 0, kGoOn);
         return 0;
     }

@@ -4,5 +4,10 @@
 #pragma once
 #include <windows.h>
 
+#include "clipboard_text.h"
+
 LRESULT OnCopyCommand(HWND window, int id, int code, LPARAM lParam);
+// The text a copy command (kCopyLeftPage ... kCopyUnderlined) puts on the
+// clipboard; false when there is nothing to copy.
+bool TextOfCopyCommand(int id, ClipboardTexts* texts);
 LRESULT OnSaveAsTextCommand(HWND window, int id, int code, LPARAM lParam);

@@ -18,7 +18,7 @@ TEST(CommandDescriptions, EveryMenuCommandHasOne) {
         EXPECT_GT(strlen(CommandDescription(r.commandId)), 0u) << r.text;
         described++;
     }
-    EXPECT_EQ(described, 34);
+    EXPECT_EQ(described, 35);
 }
 
 TEST(CommandDescriptions, CommandsOutsideTheMenuHaveOne) {
@@ -26,6 +26,8 @@ TEST(CommandDescriptions, CommandsOutsideTheMenuHaveOne) {
     EXPECT_STREQ(CommandDescription(kCommandUnderlineCursor),
                  "Display underline cursor for underlining The Holy Qur'an text");
     EXPECT_STREQ(CommandDescription(kCommandToggleView), "Normal/Full screen view.");
+    EXPECT_STREQ(CommandDescription(kCommandTextLarger), "Larger text on the pages.");
+    EXPECT_STREQ(CommandDescription(kCommandTextSmaller), "Smaller text on the pages.");
 }
 
 TEST(CommandDescriptions, KnownTexts) {

@@ -85,7 +85,7 @@ TEST(MenuRecords, ShippedTableHasEightPopupsAndEndsWithTheEndRecord) {
     }
     EXPECT_EQ(popups, 8);
     EXPECT_EQ(separators, 9);
-    EXPECT_EQ(commands, 34);
+    EXPECT_EQ(commands, 35);
     EXPECT_EQ(kMenuRecords[0].kind, kMenuPopup);
 }
 
@@ -93,7 +93,7 @@ TEST(MenuRecords, ShippedListReadsBackWhole) {
     std::vector<uint8_t> bytes = ShippedBytes();
     int n = ParseExact(bytes.data(), bytes.size(), Items, kMaxMenuItems);
     ASSERT_EQ(n, kShippedMenuEntries);
-    EXPECT_EQ(n, 51);
+    EXPECT_EQ(n, 52);
     for (int i = 0; i < n; i++) ExpectSameRecord(Items[i], kMenuRecords[i], i);
 }
 
@@ -157,7 +157,8 @@ TEST(MenuRecords, PopupsHoldTheirEntriesInOrder) {
           {1, 50104, "Copy Underlined text", 1024}, sep,
           {1, 50105, "Copy Qur'an (on a file) ", 1022}}},
         {"View", 2, 1005,
-         {{1, 50200, "Tool bar", 1006}, {1, 50201, "Sound bar", 1006}, sep,
+         {{1, 50200, "Tool bar", 1006}, {1, 50201, "Sound bar", 1006},
+          {1, 50203, "Night page", 1006}, sep,
           {1, 50202, "The names of Allah (SWT)", 1039}}},
         {"Qu'ran", 3, 1035,
          {{1, 50400, "Jump to page", 1026}, {1, 50401, "Jump to chapter", 1031},
@@ -174,7 +175,7 @@ TEST(MenuRecords, PopupsHoldTheirEntriesInOrder) {
     };
     std::vector<uint8_t> bytes = ShippedBytes();
     int n = ParseExact(bytes.data(), bytes.size(), Items, kMaxMenuItems);
-    ASSERT_EQ(n, 51);
+    ASSERT_EQ(n, 52);
     int at = 0;
     for (const PopupCase& c : cases) {
         ASSERT_LT(at, n) << c.popup;
@@ -192,7 +193,7 @@ TEST(MenuRecords, PopupsHoldTheirEntriesInOrder) {
             EXPECT_EQ(Items[at].bitmapId, want.bitmap) << c.popup << " entry " << e;
         }
     }
-    EXPECT_EQ(at, 51);
+    EXPECT_EQ(at, 52);
 }
 
 TEST(MenuRecords, NestedPopupsSeparatorsAndEmptyTexts) {
@@ -273,18 +274,18 @@ TEST(MenuRecords, TheEndRecordStopsTheReading) {
     std::vector<MenuRecord> more = {{kMenuCommand, 50900, 1000, "After the end"}, {kMenuEnd, 0, 0, nullptr}};
     std::vector<uint8_t> tail = Encode(more);
     bytes.insert(bytes.end(), tail.begin(), tail.end());
-    EXPECT_EQ(ParseExact(bytes.data(), bytes.size(), Items, kMaxMenuItems), 51);
+    EXPECT_EQ(ParseExact(bytes.data(), bytes.size(), Items, kMaxMenuItems), 52);
 }
 
 TEST(MenuRecords, ListWithoutTheEndRecordReadsToTheLastWholeRecord) {
     std::vector<uint8_t> bytes = Encode(kMenuRecords, kShippedMenuEntries);
     int n = ParseExact(bytes.data(), bytes.size(), Items, kMaxMenuItems);
-    ASSERT_EQ(n, 51);
+    ASSERT_EQ(n, 52);
     for (int i = 0; i < n; i++) ExpectSameRecord(Items[i], kMenuRecords[i], i);
 
     // A text with no NUL before the end of the data drops its record.
     bytes.insert(bytes.end(), {1, 0, 0x50, 0xC3, 0xE8, 0x03, 0, 0, 'O', 'p', 'e', 'n'});
-    EXPECT_EQ(ParseExact(bytes.data(), bytes.size(), Items, kMaxMenuItems), 51);
+    EXPECT_EQ(ParseExact(bytes.data(), bytes.size(), Items, kMaxMenuItems), 52);
 }
 
 TEST(MenuRecords, EveryCutOfTheShippedListGivesAPartialResult) {
@@ -325,7 +326,7 @@ TEST(MenuRecords, EveryCutOfTheShippedListGivesAPartialResult) {
     }
     EXPECT_EQ(last, kShippedMenuEntries);
     // Short of the end record's last byte, all entries are still there.
-    EXPECT_EQ(ParseExact(bytes.data(), bytes.size() - 1, Items, kMaxMenuItems), 51);
+    EXPECT_EQ(ParseExact(bytes.data(), bytes.size() - 1, Items, kMaxMenuItems), 52);
     EXPECT_EQ(ParseExact(bytes.data(), 7, Items, kMaxMenuItems), 0);
     EXPECT_EQ(ParseMenuRecords(nullptr, 0, Items, kMaxMenuItems), 0);
 }

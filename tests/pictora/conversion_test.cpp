@@ -60,12 +60,25 @@ TEST(CrnoBijelo, DarkUpToSum250) {
     });
 }
 
+// Brightness (77 R + 150 G + 29 B) / 256 turned over into 0..96, each
+// channel's difference from the brightness kept and held inside 0..255.
+TEST(NightShade, PaperGoesDarkKeepingItsGrainAndTint) {
+    ExpectConversion(pixel_ops::NightShade, {
+        {{255, 255, 255}, Grey(0)},      // white paper: black
+        {{0, 0, 0}, Grey(96)},           // black ink: the ceiling
+        {{128, 128, 128}, Grey(47)},     // 127 * 96 / 255
+        {{240, 230, 200}, {20, 10, 0}},  // brightness 229 -> 9: the warm tint stays, blue held at 0
+        {{230, 220, 190}, {24, 14, 0}},  // a darker grain of it: 219 -> 13, a little lighter
+        {{255, 0, 0}, {246, 0, 0}},      // red: 76 -> 67, still red
+    });
+}
+
 TEST(InPlaceConversions, UnusableHeadersChangeNothing) {
     struct {
         int height;
         uint32_t sizeImage;
     } cases[] = {{0, 12}, {2, 0}, {2, 10}};   // no rows, no size, rows shorter than the width
-    for (auto convert : {pixel_ops::GrayScale, pixel_ops::CrnoBijelo}) {
+    for (auto convert : {pixel_ops::GrayScale, pixel_ops::CrnoBijelo, pixel_ops::NightShade}) {
         for (const auto& c : cases) {
             Picture picture(2, 2);
             picture.Fill(Rgb{200, 100, 50});

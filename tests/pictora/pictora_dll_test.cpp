@@ -24,9 +24,10 @@ Function* Export(Function*, const char* name) {
 #define PICTORA(name) Export(&::name, #name)
 
 const char* const kExports[] = {"CreateBIPalette", "GrayScale",  "CrnoBijelo",    "CrnoBijeloBit",
-                                "CreatePaletteBlackWhite", "BrziTavor", "BrziTavorLine", "obrniImage"};
+                                "CreatePaletteBlackWhite", "BrziTavor", "BrziTavorLine", "obrniImage",
+                                "NightShade"};
 
-TEST(PictoraDll, ExportsTheEightOperations) {
+TEST(PictoraDll, ExportsTheNineOperations) {
     ASSERT_NE(Library(), nullptr) << "cannot load " << PICTORA_DLL_PATH;
     for (const char* name : kExports) EXPECT_NE(GetProcAddress(Library(), name), nullptr) << name;
     for (const char* name : {"obrniSliku", "GrayScale@8", "_GrayScale", "BuildPalette"})
@@ -116,6 +117,19 @@ TEST(PictoraDll, GrayScaleAndCrnoBijeloInPlace) {
     crnoBijelo(picture.header(), picture.bits.data());
     EXPECT_EQ(picture.Get(0, 0), (Rgb{0, 0, 0}));
     EXPECT_EQ(picture.Get(1, 0), (Rgb{255, 255, 255}));
+}
+
+TEST(PictoraDll, NightShadeInPlace) {
+    auto nightShade = PICTORA(NightShade);
+    ASSERT_NE(nightShade, nullptr);
+    Picture picture(3, 1);
+    picture.Set(0, 0, Rgb{255, 255, 255});
+    picture.Set(1, 0, Rgb{0, 0, 0});
+    picture.Set(2, 0, Rgb{240, 230, 200});
+    nightShade(picture.header(), picture.bits.data());
+    EXPECT_EQ(picture.Get(0, 0), (Rgb{0, 0, 0}));
+    EXPECT_EQ(picture.Get(1, 0), (Rgb{96, 96, 96}));
+    EXPECT_EQ(picture.Get(2, 0), (Rgb{20, 10, 0}));
 }
 
 // A block from VirtualAlloc, committed read/write, that VirtualFree releases.

@@ -71,6 +71,33 @@ TEST_F(Help, EachHelpOpensTheViewerAtItsTopic) {
     }
 }
 
+// The viewer's window type would put it partly past the right edge of an
+// 800 x 600 screen; the reader brings it wholly onto the screen.
+TEST_F(Help, TheViewerLiesWhollyOnTheScreen) {
+    ReaderFolder folder("vellora-help-place");
+    ASSERT_NE(Start(folder), nullptr);
+    PostCommand(main, kCommandHelpTopics);
+    HWND viewer = WaitForDialog(nullptr, kViewerClass, 20000);
+    ASSERT_NE(viewer, nullptr) << "no viewer";
+    ASSERT_TRUE(WaitForCaption(viewer, TopicCaption(1000), 10000));
+    const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    ASSERT_EQ(screen.right, 800);
+    ASSERT_EQ(screen.bottom, 600);
+    RECT frame = {};
+    auto onScreen = [&] {
+        return GetWindowRect(viewer, &frame) && frame.left >= screen.left && frame.top >= screen.top &&
+               frame.right <= screen.right && frame.bottom <= screen.bottom;
+    };
+    EXPECT_TRUE(WaitUntil(onScreen, 10000)) << frame.left << "," << frame.top << " - " << frame.right << ","
+                                            << frame.bottom;
+    EXPECT_GT(frame.right - frame.left, 300) << "still a usable width";
+    EXPECT_GT(frame.bottom - frame.top, 200) << "still a usable height";
+    EXPECT_TRUE(IsWindowVisible(viewer));
+    SaveXScreenshot(UnixOutput("help-on-screen.png"));
+    PostMessageA(viewer, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitForWindowGone(viewer, 5000));
+}
+
 TEST_F(Help, AMissingHelpFileIsReportedAndTheReaderGoesOn) {
     ReaderFolder folder("vellora-no-help");
     folder.Remove("VHELP.HLP");

@@ -561,6 +561,48 @@ TEST_F(ReaderPrint, CopiesRepeatTheRangeAndCancelStopsTheJob) {
     EXPECT_TRUE(Answers(main));
 }
 
+int MeanBrightness(const std::vector<unsigned>& pixels) {
+    long long sum = 0;
+    for (unsigned c : pixels) sum += ((c >> 16 & 255) * 77 + (c >> 8 & 255) * 150 + (c & 255) * 29) >> 8;
+    return pixels.empty() ? 0 : (int)(sum / (long long)pixels.size());
+}
+
+// The night page darkens the screen only: the right page printed from it is
+// the day page's print pixel for pixel, light paper and dark words.
+TEST_F(ReaderPrint, TheNightPagePrintsInTheDaysColours) {
+    ASSERT_TRUE(InstallTestPrinter());
+    ReaderFolder folder("vellora-print-night");
+    folder.Write("view.ini", "nightpage=1\r\n");
+    ASSERT_NE(Start(folder, 40), nullptr);
+    EXPECT_LT(MeanBrightness(ScreenArea(BookArea(main))), 60) << "the night page is shown";
+    ASSERT_GT(Print(), 0);
+    std::vector<Sheet> night = ReadOutput("night24", 100);
+    ASSERT_EQ(night.size(), 1u);
+    std::vector<unsigned> nightPage;
+    ASSERT_TRUE(PrintedPage(night[0], &nightPage));
+    EXPECT_GT(MeanBrightness(nightPage), 150) << "light paper on the sheet";
+    EXPECT_EQ(PageNumberAt(night[0], 0, 0, night[0].width, night[0].height), 40) << "a dark number on it";
+
+    // The day page, and its print.
+    std::vector<unsigned> before = ScreenArea(BookArea(main));
+    ASSERT_TRUE(TypeKeys("ctrl+n"));
+    ASSERT_TRUE(WaitForBookChanged(main, before));
+    EXPECT_GT(MeanBrightness(ScreenArea(BookArea(main))), 150) << "the day page is shown";
+    std::string shot = UnixOutput("print-night-day-screen.png");
+    ASSERT_TRUE(SaveXScreenshot(shot));
+    std::set<std::string> shown = Words(ReadTextInPicture(shot, 400, 40, 400, 240));
+    ASSERT_GE(shown.size(), 8u);
+    ASSERT_GT(Print(), 0);
+    std::vector<Sheet> day = ReadOutput("day24", 100);
+    ASSERT_EQ(day.size(), 1u);
+    EXPECT_TRUE(night[0].width == day[0].width && night[0].height == day[0].height && night[0].rgb == day[0].rgb)
+        << "the night page's print differs from the day page's";
+    std::set<std::string> printed = Words(ReadTextInPicture(night[0].file, 0, 0, night[0].width, night[0].height * 300 / 516));
+    int common = 0;
+    for (const std::string& w : shown) common += printed.count(w) ? 1 : 0;
+    EXPECT_GE(common, (int)shown.size() / 2);
+}
+
 // Without a printer both commands say so, and the reader goes on.
 TEST_F(ReaderPrint, NoPrinterSaysSoAndTheReaderGoesOn) {
     RemoveTestPrinter();

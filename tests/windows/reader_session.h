@@ -81,6 +81,7 @@ protected:
         }
         StopProgram(&reader);
         main = 0;
+        keyboardGiven_ = false;
     }
 
     // A window of the reader by its caption (and class), once it shows.
@@ -102,10 +103,31 @@ protected:
         return AnswerBox(dialog, button, 60000) && WaitForPainted(main, 30000);
     }
 
+    // Types keys (xdotool's names, "ctrl+n") into the reader's window. Without
+    // a window manager the X display gives no window the keyboard until one
+    // is clicked: the first call clicks the main window's caption, as a user
+    // brings a window to the front.
+    bool TypeKeys(const std::string& keys) {
+        return GiveKeyboard() && RunUnixCommand("/usr/bin/xdotool key " + keys, 10000) == 0;
+    }
+    bool GiveKeyboard() {
+        if (keyboardGiven_) return true;
+        RECT frame;
+        if (!GetWindowRect(main, &frame)) return false;
+        int x = (frame.left + frame.right) / 2;
+        int y = frame.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+        keyboardGiven_ =
+            RunUnixCommand("/usr/bin/xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1",
+                           10000) == 0;
+        return keyboardGiven_;
+    }
+
     DrivenProgram reader;
     HWND main = 0;
 
 private:
+    bool keyboardGiven_ = false;
+
     HWND WaitForMain(std::vector<std::string>* messages, int timeoutMs) {
         HWND found = 0;
         WaitUntil(

@@ -49,6 +49,7 @@ const MenuRecord kMenuRecords[kShippedMenuRecords] = {
     {kMenuPopup, 2, 1005, "View"},
     {kMenuCommand, kCommandToolbar, 1006, "Tool bar"},
     {kMenuCommand, kCommandSoundBar, 1006, "Sound bar"},
+    {kMenuCommand, kCommandNightPage, 1006, "Night page"},
     Separator,
     {kMenuCommand, kCommandNamesOfAllah, 1039, "The names of Allah (SWT)"},
 

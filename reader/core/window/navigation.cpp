@@ -7,6 +7,7 @@
 #include "search_highlight.h"
 #include "settings.h"
 #include "sound_bar.h"
+#include "spread_announcer.h"
 #include "spreads.h"
 #include "underlines.h"
 
@@ -79,6 +80,7 @@ void EndTurn() {
     PreviousPage = CurrentPage;
     UpdateCursorWhereItIs();
     HighlightTurnEnded();
+    AnnounceShownSpread();
 }
 
 // --- Opening and closing the book ------------------------------------------
@@ -100,6 +102,7 @@ void EndBookMotion() {
     SetCursor(CursorBeforeMotion);
     ReleaseCapture();
     UpdateCursorWhereItIs();
+    AnnounceShownSpread();
 }
 
 void NextMotionFrame() {

@@ -8,6 +8,7 @@
 #include "app_state.h"
 #include "book_view_state.h"
 #include "error_box.h"
+#include "night_page.h"
 #include "page_picture.h"
 #include "pictora.h"
 #include "settings.h"
@@ -25,8 +26,12 @@ struct PictureHeader {
 PictureHeader PageHeader, FirstPageHeader;
 Picture PageCopy;   // a page drawn alone (for the printer)
 unsigned char *RightPageClean, *LeftPageClean, *BookClean, *FrameBackground;
+// The page picture in its colour mode, before any night shading: what is
+// printed, and what the shown pages are made from.
+unsigned char* DayPage;
 unsigned char* FirstPagePixels;
 HPALETTE FirstPagePalette;
+HPALETTE DayPalettePicture;   // the day page's palette while the night page is shown, made for printing
 
 void SetUpHeader(PictureHeader& h, int width, int height) {
     memset(&h, 0, sizeof h);
@@ -111,20 +116,39 @@ HPALETTE TreatColours(PictureHeader& h, unsigned char* pixels, int mode) {
     return CreateBIPalette(&h.header, pixels, 0);
 }
 
-void InstallPagePicture(unsigned char* pixels, bool treat) {
-    DeletePalette(&Pictures.palette);
-    SetUpHeader(PageHeader, kPageWidth, kPageHeight);
-    if (treat)
-        Pictures.palette = TreatColours(PageHeader, pixels, Settings.ImageColourMode[0]);
-    else
-        Pictures.palette = Settings.ImageColourMode[0] == kColourBlackWhite ? CreatePaletteBlackWhite()
-                                                                       : CreateBIPalette(&PageHeader.header, pixels, 0);
-    memcpy(Pictures.rightPage.bits, pixels, kPagePixelBytes);
+// The shown pages, spread and clean copies made from the day page: shaded
+// for the night page, with a palette of what is shown.
+void BuildShownPictures() {
+    memcpy(Pictures.rightPage.bits, DayPage, kPagePixelBytes);
+    if (NightPage.on) {
+        NightShade(&PageHeader.header, Pictures.rightPage.bits);
+        if (Settings.ImageColourMode[0] != kColourBlackWhite) {
+            DeletePalette(&Pictures.palette);
+            Pictures.palette = CreateBIPalette(&PageHeader.header, Pictures.rightPage.bits, 0);
+        }
+    }
     MirrorPage(Pictures.rightPage.bits, Pictures.leftPage.bits);
     ComposeBook(Pictures.leftPage.bits, Pictures.rightPage.bits, Pictures.book.bits);
     memcpy(RightPageClean, Pictures.rightPage.bits, kPagePixelBytes);
     memcpy(LeftPageClean, Pictures.leftPage.bits, kPagePixelBytes);
     memcpy(BookClean, Pictures.book.bits, kBookPixelBytes);
+}
+
+HPALETTE DayPalette(const unsigned char* pixels) {
+    return Settings.ImageColourMode[0] == kColourBlackWhite ? CreatePaletteBlackWhite()
+                                                           : CreateBIPalette(&PageHeader.header, pixels, 0);
+}
+
+void InstallPagePicture(unsigned char* pixels, bool treat) {
+    DeletePalette(&Pictures.palette);
+    DeletePalette(&DayPalettePicture);   // made again for the new picture when asked for
+    SetUpHeader(PageHeader, kPageWidth, kPageHeight);
+    if (treat)
+        Pictures.palette = TreatColours(PageHeader, pixels, Settings.ImageColourMode[0]);
+    else
+        Pictures.palette = DayPalette(pixels);
+    memcpy(DayPage, pixels, kPagePixelBytes);
+    BuildShownPictures();
 }
 
 bool AllocatePictures() {
@@ -136,10 +160,13 @@ bool AllocatePictures() {
     BookClean = (unsigned char*)malloc(kBookPixelBytes);
     FrameBackground = (unsigned char*)malloc(kBookPixelBytes);
     FirstPagePixels = (unsigned char*)malloc(kPagePixelBytes);
-    if (!ok || !RightPageClean || !LeftPageClean || !BookClean || !FrameBackground || !FirstPagePixels) return false;
+    DayPage = (unsigned char*)malloc(kPagePixelBytes);
+    if (!ok || !RightPageClean || !LeftPageClean || !BookClean || !FrameBackground || !FirstPagePixels || !DayPage)
+        return false;
     // Until a page picture is read the pages are plain white.
     memset(RightPageClean, 0xFF, kPagePixelBytes);
     memset(LeftPageClean, 0xFF, kPagePixelBytes);
+    memset(DayPage, 0xFF, kPagePixelBytes);
     memset(BookClean, 0xFF, kBookPixelBytes);
     memset(Pictures.book.bits, 0xFF, kBookPixelBytes);
     memset(FirstPagePixels, 0, kPagePixelBytes);
@@ -196,9 +223,11 @@ void FreePagePictures(void) {
     free(BookClean);
     free(FrameBackground);
     free(FirstPagePixels);
-    RightPageClean = LeftPageClean = BookClean = FrameBackground = FirstPagePixels = 0;
+    free(DayPage);
+    RightPageClean = LeftPageClean = BookClean = FrameBackground = FirstPagePixels = DayPage = 0;
     DeletePalette(&Pictures.palette);
     DeletePalette(&FirstPagePalette);
+    DeletePalette(&DayPalettePicture);
 }
 
 void RestoreBookPicture(void) { memcpy(Pictures.book.bits, BookClean, kBookPixelBytes); }
@@ -209,10 +238,29 @@ void SaveFrameBackground(void) { memcpy(FrameBackground, Pictures.book.bits, kBo
 void RestoreFrameBackground(void) { memcpy(Pictures.book.bits, FrameBackground, kBookPixelBytes); }
 
 Picture* CleanPageCopy(bool left) {
-    if (!RightPageClean) return 0;
+    if (!DayPage) return 0;
     if (!PageCopy.bitmap && !CreatePicture(PageCopy, kPageWidth, kPageHeight)) return 0;
-    memcpy(PageCopy.bits, left ? LeftPageClean : RightPageClean, kPagePixelBytes);
+    if (left)
+        MirrorPage(DayPage, PageCopy.bits);
+    else
+        memcpy(PageCopy.bits, DayPage, kPagePixelBytes);
     return &PageCopy;
+}
+
+HPALETTE DayPagePalette(void) {
+    if (!NightPage.on || Settings.ImageColourMode[0] == kColourBlackWhite) return Pictures.palette;
+    if (!DayPalettePicture) DayPalettePicture = DayPalette(DayPage);
+    return DayPalettePicture;
+}
+
+void ShadePagePictures(void) {
+    if (!DayPage || !Pictures.book.bitmap) return;
+    DeletePalette(&DayPalettePicture);
+    if (!NightPage.on) {
+        DeletePalette(&Pictures.palette);
+        Pictures.palette = DayPalette(DayPage);
+    }
+    BuildShownPictures();
 }
 
 const unsigned char* FirstPagePicturePixels(void) { return FirstPagePixels; }

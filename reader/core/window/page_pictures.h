@@ -39,9 +39,15 @@ void RestoreLeftPagePicture(void);
 void PutFirstPageIntoLeftPicture(void);
 void SaveFrameBackground(void);
 void RestoreFrameBackground(void);
-// A page-sized picture of its own holding the clean left or right page, for
-// a page drawn alone; 0 without pictures or memory.
+// A page-sized picture of its own holding the clean left or right page in
+// the day's colours (the printer's), for a page drawn alone; 0 without
+// pictures or memory.
 Picture* CleanPageCopy(bool left);
+// The palette of the day page, which CleanPageCopy holds.
+HPALETTE DayPagePalette(void);
+// The shown pages made again from the day page, shaded or not as the night
+// page says (night_page.h); the caller redraws.
+void ShadePagePictures(void);
 // The first-page picture's pixels (bottom-up BGR) and palette.
 const unsigned char* FirstPagePicturePixels(void);
 HPALETTE FirstPagePicturePalette(void);

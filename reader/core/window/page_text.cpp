@@ -6,9 +6,11 @@
 #include "app_state.h"
 #include "book_text.h"
 #include "book_view_state.h"
+#include "night_page.h"
 #include "search_highlight.h"
 #include "settings.h"
 #include "shaped_book_surface.h"
+#include "spread_announcer.h"
 #include "shaped_text_gdi.h"
 #include "spreads.h"
 #include "text_fonts.h"
@@ -126,7 +128,7 @@ void DrawOrdinaryLine(HDC dc, int x, int y, int line, bool arabic, const ShapedP
 // Draws lines first ... end - 1 with the page number (none without a
 // table); positions, when given, gets where each line was drawn.
 void DrawLines(Picture& target, int x, int y, int kind, PageNumberPlace place, int* positions, int first, int end,
-               int scriptIndex) {
+               int scriptIndex, const PageColours& colours) {
     HDC screen = GetDC(Shell.mainWindow);
     HDC dc = CreateCompatibleDC(screen);
     ReleaseDC(Shell.mainWindow, screen);
@@ -135,7 +137,7 @@ void DrawLines(Picture& target, int x, int y, int kind, PageNumberPlace place, i
     HGDIOBJ oldFont = SelectObject(dc, fonts.text);
     SetBkMode(dc, TRANSPARENT);
     bool searchKind = IsSearchKind(kind);
-    COLORREF textColour = searchKind ? Settings.SearchColour : Settings.TextColour;
+    COLORREF textColour = searchKind ? colours.search : colours.text;
     SetTextColor(dc, textColour);
     int slot = SlotOfScript(scriptIndex);
     bool arabic = ScriptKind[slot] == kScriptArabic;
@@ -189,7 +191,7 @@ void DrawLines(Picture& target, int x, int y, int kind, PageNumberPlace place, i
             int mark = LineMarks[line];
             SelectObject(dc, fonts.text);
             if (!searchKind && mark > 100)
-                SetTextColor(dc, mark == 255 ? Settings.UnderlineColour : Settings.SearchColour);
+                SetTextColor(dc, mark == 255 ? colours.underline : colours.search);
             if (!searchKind && mark > 100 && mark != 255 && !IsTurningKind(kind)) Highlight.shownX = x;
             DrawOrdinaryLine(dc, x, cy, line, arabic, shaped);
             if (!searchKind && mark > 100) SetTextColor(dc, textColour);
@@ -208,7 +210,8 @@ void DrawLines(Picture& target, int x, int y, int kind, PageNumberPlace place, i
 void DrawPageText(Picture& target, int x, int y, int kind, int first, int end, int scriptIndex) {
     if (!target.bitmap || !LineStore) return;
     PageNumberPlace place = PageNumberOfKind(kind, CurrentPage, PreviousPage);
-    DrawLines(target, x, y, kind, place, place.table >= 0 ? LinePositions[place.table] : 0, first, end, scriptIndex);
+    DrawLines(target, x, y, kind, place, place.table >= 0 ? LinePositions[place.table] : 0, first, end, scriptIndex,
+              ShownPageColours());
 }
 
 const unsigned char* DrawPageForPrint(int page) {
@@ -218,12 +221,14 @@ const unsigned char* DrawPageForPrint(int page) {
     Picture* copy = CleanPageCopy(left);
     if (!copy) return 0;
     PageNumberPlace own = {page, 1};
-    DrawLines(*copy, kLeftTextX, kTextY, kTurnRightCurrent, own, 0, PageStart[page], PageStart[page + 1], left ? 1 : 0);
+    // Printed pages keep the day's colours, whatever the screen shows.
+    DrawLines(*copy, kLeftTextX, kTextY, kTurnRightCurrent, own, 0, PageStart[page], PageStart[page + 1], left ? 1 : 0,
+              DayPageColours());
     GdiFlush();
     return copy->bits;
 }
 
-HPALETTE PrintPalette(int page) { return page == kFirstPagePicture ? FirstPagePicturePalette() : Pictures.palette; }
+HPALETTE PrintPalette(int page) { return page == kFirstPagePicture ? FirstPagePicturePalette() : DayPagePalette(); }
 
 void DrawSpreadText(void) {
     int p = CurrentPage;
@@ -252,6 +257,7 @@ void DrawSpread(void) {
         ShowOnWindow();
     }
     HighlightSpreadDrawn();
+    AnnounceShownSpread();
 }
 
 void DrawFirstSpread(void) {
