@@ -6,6 +6,8 @@
 
 #include "app_state.h"
 #include "audora.h"
+#include "book_text.h"
+#include "chapter_pages.h"
 #include "chapter_names.h"
 #include "command_ids.h"
 #include "settings.h"
@@ -279,6 +281,19 @@ LRESULT OnSoundCommand(HWND, int id, int, LPARAM) {
         {kCommandSoundOff, kTurnOff},   {kCommandSoundLists, kOption}};
     for (auto& f : kForward)
         if (f.command == id && Sound.bar) SendMessageA(Sound.bar, WM_COMMAND, f.bar, 0);
+    return 0;
+}
+
+LRESULT OnPlayPauseCommand(HWND, int, int, LPARAM) {
+    if (!Sound.bar) return 0;
+    int command = kPlay;  // also what goes on after a pause
+    if (Sound.playing && !Sound.paused) {
+        command = kPause;
+    } else if (!Sound.playing && !IsWindowEnabled(Control(kPlay))) {
+        // Nothing chosen to play: the chapter of the shown spread.
+        SelectChapter(ChapterOfPage(CurrentPage) + 1, kSelectFromDialog);
+    }
+    if (command == kPause || IsWindowEnabled(Control(kPlay))) SendMessageA(Sound.bar, WM_COMMAND, command, 0);
     return 0;
 }
 
