@@ -403,7 +403,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     HACCEL keys = CreateReaderAccelerators();
     MSG message;
     while (GetMessageA(&message, 0, 0, 0) > 0) {
-        if (TranslateReaderKey(window, keys, &message)) continue;
+        if (TranslateReaderKey(window, Sound.bar, keys, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

@@ -201,7 +201,7 @@ void RegisterSoundBarClass(HINSTANCE instance) {
 void CreateSoundBar(HWND mainWindow) {
     RECT main;
     GetWindowRect(mainWindow, &main);
-    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS | (Settings.SoundBarShown ? WS_VISIBLE : 0);
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS;
     Sound.bar = CreateWindowExA(WS_EX_TOOLWINDOW, kSoundBarClass, "Vellora - Sound bar", style, main.right - 320,
                                main.top + 22, kBarWidth, kBarHeight, mainWindow, 0, Shell.instance, 0);
     if (!Sound.bar) {
@@ -219,6 +219,8 @@ void CreateSoundBar(HWND mainWindow) {
     MakeControl("COMBOBOX", "", CBS_DROPDOWNLIST | CBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_BORDER | WS_TABSTOP,
                 121, 24, 180, 240, kChapterList);
     FillChapterList();
+    // Shown without taking the keyboard from the book: the reader's keys work at once.
+    if (Settings.SoundBarShown) ShowWindow(Sound.bar, SW_SHOWNOACTIVATE);
 }
 
 void FillChapterList(void) {
@@ -300,6 +302,6 @@ LRESULT OnPlayPauseCommand(HWND, int, int, LPARAM) {
 LRESULT OnSoundBarToggle(HWND window, int, int, LPARAM) {
     Settings.SoundBarShown = !Settings.SoundBarShown;
     CheckMenuItem(GetMenu(window), kCommandSoundBar, Settings.SoundBarShown ? MF_CHECKED : MF_UNCHECKED);
-    if (Sound.bar) ShowWindow(Sound.bar, Settings.SoundBarShown ? SW_SHOW : SW_HIDE);
+    if (Sound.bar) ShowWindow(Sound.bar, Settings.SoundBarShown ? SW_SHOWNA : SW_HIDE);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "book_text.h"
+#include "chapter_pages.h"
 #include "command_ids.h"
 #include "cues.h"
 #include "search_highlight.h"
@@ -152,8 +153,9 @@ void Act(BookAction action) {
     } else if (action == kActBackward || action == kActClose) {
         if (!BookView.closed) CloseBook();
     } else {
+        // The first and the last spread that show text.
         int old = CurrentPage;
-        CurrentPage = action == kActFirst ? 0 : PageCount - 2;
+        CurrentPage = action == kActFirst ? SpreadOfPage(ChapterTitlePage(0)) : SpreadOfPage(LinePage[LineCount - 1]);
         GoToPage(old);
     }
 }
