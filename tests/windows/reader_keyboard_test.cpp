@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "book_on_screen.h"
@@ -29,6 +30,22 @@ enum { kSoundBarShown = 1543, kBarPlay = 402, kBarPause = 403 };
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return (char)tolower(c); });
     return s;
+}
+
+// Small grey text (a menu's) read by tesseract from a part of a screenshot,
+// enlarged and cut to black and white first.
+std::string ReadGreyText(const std::string& shot, RECT part) {
+    std::string region = shot + ".keys.png", base = shot + ".keys";
+    char geometry[64];
+    snprintf(geometry, sizeof geometry, "%ldx%ld+%ld+%ld", (long)(part.right - part.left), (long)(part.bottom - part.top),
+             (long)part.left, (long)part.top);
+    if (RunUnixCommand("/usr/bin/convert " + shot + " -crop " + geometry +
+                           " +repage -colorspace Gray -resize 400% -threshold 70% " + region,
+                       30000) != 0 ||
+        RunUnixCommand("/usr/bin/tesseract " + region + " " + base + " --psm 6 2>/dev/null", 60000) != 0)
+        return "";
+    std::ifstream in(WindowsPathOfUnix(base + ".txt"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class Keyboard : public ReaderSession {
@@ -115,6 +132,27 @@ TEST_F(Keyboard, TurnsTheWayTheBookLies) {
     ASSERT_TRUE(Keys("alt+F4"));
     EXPECT_EQ(WaitForExit(&reader, 30000), 0);
     EXPECT_EQ(Int32At(folder.Read("vellora.cfg"), kBookClosed), 0);
+}
+
+TEST_F(Keyboard, MenuEntriesShowTheirKeys) {
+    ReaderFolder folder("vellora-keys-menu");
+    ASSERT_NE(Start(folder, 10), nullptr);
+    // F10 takes the menu bar, the arrows open the fourth menu, the Qur'an's.
+    ASSERT_TRUE(Keys("F10 Right Right Right Down"));
+    HWND menu = WaitForWindow("#32768", nullptr, 5000);
+    ASSERT_NE(menu, nullptr) << "the menu opens";
+    RECT area;
+    GetWindowRect(menu, &area);
+    WaitUntil([&] { return CountDrawnPixels(area) > 500; }, 5000);
+    std::string shot = UnixOutput("keys-menu.png");
+    ASSERT_TRUE(SaveXScreenshot(shot));
+    // The keys' column: the entries' right third.
+    int width = area.right - area.left;
+    std::string text = Lower(ReadGreyText(shot, RECT{area.right - width / 3, area.top, area.right, area.bottom}));
+    for (const char* key : {"ctrl+g", "alt+left", "ctrl+d", "ctrl+b"})
+        EXPECT_NE(text.find(key), std::string::npos) << key << " in: " << text;
+    Keys("Escape Escape");
+    EXPECT_TRUE(WaitForWindowGone(menu, 5000));
 }
 
 TEST_F(Keyboard, KeysPressedDuringATurnEachTurnAPageOnceItIsOver) {
