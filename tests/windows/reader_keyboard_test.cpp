@@ -187,6 +187,14 @@ TEST_F(Keyboard, GoToSearchBookmarksBackPlayAndQuit) {
     Keys("Return");
     EXPECT_TRUE(WaitForControlText(go, IDC_GOTO_PROBLEM,
                                    "Type a chapter (114), a chapter and verse (2:255) or a page (p40).", 5000));
+    // F1 in the box: its Help button's topic.
+    ASSERT_TRUE(Keys("F1"));
+    HWND keysHelp = WaitForDialog(nullptr, kHelpViewerClass, 20000);
+    ASSERT_NE(keysHelp, nullptr) << "F1 in the Go to box";
+    EXPECT_TRUE(WaitForCaption(keysHelp, "Vellora Help - Keyboard", 10000)) << WindowText(keysHelp);
+    Keys("alt+F4");
+    EXPECT_TRUE(Gone(keysHelp));
+    EXPECT_NE(Dialog(kGoToCaption), nullptr);
     Keys("Escape");
     EXPECT_TRUE(Gone(go)) << "Esc closes the box";
     EXPECT_EQ(CopySpread(), start) << "nothing moved";

@@ -6,6 +6,7 @@
 #include "app_state.h"
 #include "book_text.h"
 #include "chapter_pages.h"
+#include "dialog_class.h"
 #include "go_to_target.h"
 #include "help.h"
 #include "help_topics.h"
@@ -13,6 +14,8 @@
 #include "reading_position.h"
 #include "spreads.h"
 #include "window_dispatch.h"
+
+static_assert(IDC_HELP_BUTTON == kDialogHelpButton, "F1 in a dialog presses its Help button");
 
 namespace {
 
