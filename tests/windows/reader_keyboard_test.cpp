@@ -17,6 +17,7 @@
 #include "reader_session.h"
 #include "window_driver.h"
 #include "../../reader/resources/resource_ids.h"
+#include "command_ids.h"
 
 namespace {
 
@@ -153,6 +154,54 @@ TEST_F(Keyboard, MenuEntriesShowTheirKeys) {
         EXPECT_NE(text.find(key), std::string::npos) << key << " in: " << text;
     Keys("Escape Escape");
     EXPECT_TRUE(WaitForWindowGone(menu, 5000));
+}
+
+// Each dialog of the menus: Tab goes round it, Esc closes it; a mnemonic
+// works where one is checked.
+TEST_F(Keyboard, EveryDialogClosesWithEsc) {
+    ReaderFolder folder("vellora-keys-dialogs");
+    folder.SetSettingsInt(kSoundBarShown, 1);
+    ASSERT_NE(Start(folder, 10), nullptr);
+    const struct {
+        int command;
+        const char* caption;
+    } kDialogs[] = {
+        {kCommandOptions, "Vellora - Options"},
+        {kCommandTranslations, "Vellora - The Holy Qur'an translations"},
+        {kCommandNamesOfAllah, "The names of Allah Subhanahu Wa Ta'ala"},
+        {kCommandFont, "Vellora - Text Font & Colors"},
+        {kCommandSearch, "Vellora - Search"},
+        {kCommandPageImage, "Vellora - New animation page"},
+        {kCommandPrayers, "Vellora - Islamic prayers"},
+        {kCommandJumpToPage, "Vellora - Goto page"},
+        {kCommandJumpToChapter, "Vellora - Qur'an Chapters ( Surahs )"},
+        {kCommandJumpToUnderline, "Vellora - Underlines"},
+        {kCommandHtmlPages, "Vellora - Create HTML pages"},
+        {kCommandGoTo, kGoToCaption},
+        {kCommandBookmarks, kBookmarksCaption},
+        {kCommandAddBookmark, kAddBookmarkCaption},
+        {kCommandSoundLists, "Vellora - sound files"},
+        {kCommandAbout, "Vellora - About"},
+    };
+    for (const auto& d : kDialogs) {
+        SCOPED_TRACE(d.caption);
+        HWND dialog = OpenDialog(d.command, d.caption);
+        ASSERT_NE(dialog, nullptr);
+        WaitUntil([&] { return GetForegroundWindow() == dialog; }, 5000);
+        Keys("Tab Tab Tab");
+        if (d.command == kCommandSearch) {
+            bool before = IsDlgButtonChecked(dialog, IDC_MATCH_WORD) == BST_CHECKED;
+            Keys("alt+m");
+            EXPECT_TRUE(WaitUntil([&] { return (IsDlgButtonChecked(dialog, IDC_MATCH_WORD) == BST_CHECKED) != before; },
+                                  5000))
+                << "Alt+M flips Match word";
+            Keys("alt+m");
+        }
+        Keys("Escape");
+        EXPECT_TRUE(Gone(dialog)) << "Esc closes it";
+        if (!Gone(dialog)) PostMessageA(dialog, WM_CLOSE, 0, 0);
+    }
+    ASSERT_EQ(Close(), 0);
 }
 
 TEST_F(Keyboard, KeysPressedDuringATurnEachTurnAPageOnceItIsOver) {
