@@ -171,12 +171,10 @@ void TakeWaitingActions() {
     }
 }
 
-// Now, or once the turn that runs is over.
+// Now, or once the turn that runs (and what waits before it) is over.
 void ActOrWait(BookAction action) {
-    if (BookIsStill() && WaitingCount == 0)
-        Act(action);
-    else if (WaitingCount < kWaitingClicksMax)
-        WaitingActions[WaitingCount++] = action;
+    if (WaitingCount < kWaitingClicksMax) WaitingActions[WaitingCount++] = action;
+    TakeWaitingActions();
 }
 
 }  // namespace
