@@ -25,6 +25,9 @@
 #include "gdi_book_surface.h"
 #include "html_export_dialog.h"
 #include "jump_dialogs.h"
+#include "go_to_dialog.h"
+#include "bookmarks_dialogs.h"
+#include "help_topics.h"
 #include "menu_bar.h"
 #include "navigation.h"
 #include "night_page.h"
@@ -304,7 +307,13 @@ LRESULT OnExit(HWND window, int, int, LPARAM) {
 }
 
 LRESULT OnHelpTopics(HWND, int, int, LPARAM) {
-    ShowHelp(1000);
+    ShowHelp(kHelpTopicContents);
+    return 0;
+}
+
+// F1 over the book (a dialog's own F1 is its Help button's).
+LRESULT OnContextHelp(HWND, int, int, LPARAM) {
+    ShowHelp(kHelpTopicReading);
     return 0;
 }
 
@@ -348,8 +357,21 @@ const CommandMapEntry kMainCommands[] = {
     {kCommandToggleView, OnViewCommand},
     {kCommandAbout, OnAboutCommand},
     {kCommandHelpTopics, OnHelpTopics},
+    {kCommandNextSpread, OnSpreadKeyCommand},
+    {kCommandPreviousSpread, OnSpreadKeyCommand},
+    {kCommandFirstSpread, OnSpreadKeyCommand},
+    {kCommandLastSpread, OnSpreadKeyCommand},
+    {kCommandCloseBook, OnSpreadKeyCommand},
+    {kCommandGoTo, OnGoToCommand},
+    {kCommandBack, OnBackCommand},
+    {kCommandAddBookmark, OnAddBookmarkCommand},
+    {kCommandBookmarks, OnBookmarksCommand},
+    {kCommandFindNext, OnFindStepCommand},
+    {kCommandFindPrevious, OnFindStepCommand},
+    {kCommandPlayPause, OnPlayPauseCommand},
+    {kCommandContextHelp, OnContextHelp},
 };
-static_assert(sizeof kMainCommands / sizeof *kMainCommands == 39, "the main window has 39 commands");
+static_assert(sizeof kMainCommands / sizeof *kMainCommands == 52, "the main window has 52 commands");
 const CommandMap kMainCommandMap = {MAP_SIZE(kMainCommands), kMainCommands};
 const MessageMap kMainMessageMap = {MAP_SIZE(kMainMessages), kMainMessages, kFallbackWindow, &kMainCommandMap};
 
@@ -391,7 +413,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     HACCEL keys = CreateReaderAccelerators();
     MSG message;
     while (GetMessageA(&message, 0, 0, 0) > 0) {
-        if (TranslateReaderKey(window, keys, &message)) continue;
+        if (TranslateReaderKey(window, Sound.bar, keys, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

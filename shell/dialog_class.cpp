@@ -1,5 +1,7 @@
 #include "dialog_class.h"
 
+#include <string.h>
+
 #include "shell_state.h"
 #include "window_dispatch.h"
 
@@ -41,6 +43,22 @@ LRESULT OnDialogColour(HWND, UINT, WPARAM, LPARAM) {
     return (LRESULT)(Shell.dialogPatternBrush ? Shell.dialogPatternBrush : GetSysColorBrush(COLOR_3DFACE));
 }
 
+// One dialog uses the help button's number for another button ("Exit"):
+// only a button that says Help is pressed.
+LRESULT OnHelpKey(HWND dialog, UINT, WPARAM, LPARAM) {
+    HWND button = GetDlgItem(dialog, kDialogHelpButton);
+    char text[64] = "", shown[64] = "";
+    if (button) GetWindowTextA(button, text, sizeof text);
+    // The text as shown, without its mnemonic's '&'.
+    size_t n = 0;
+    for (const char* c = text; *c && n + 1 < sizeof shown; c++)
+        if (*c != '&') shown[n++] = *c;
+    shown[n] = 0;
+    if (button && IsWindowVisible(button) && IsWindowEnabled(button) && strstr(shown, "Help"))
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kDialogHelpButton, BN_CLICKED), (LPARAM)button);
+    return TRUE;
+}
+
 LRESULT OnScrollBarColour(HWND, UINT, WPARAM, LPARAM) { return (LRESULT)GetSysColorBrush(COLOR_MENU); }
 
 const MessageMapEntry kDialogClassMessages[] = {
@@ -53,6 +71,7 @@ const MessageMapEntry kDialogClassMessages[] = {
     {WM_CTLCOLORBTN, OnEditColour},
     {WM_CTLCOLORDLG, OnDialogColour},
     {WM_CTLCOLORSCROLLBAR, OnScrollBarColour},
+    {WM_HELP, OnHelpKey},
 };
 const MessageMap kDialogClassMap = {MAP_SIZE(kDialogClassMessages), kDialogClassMessages, kFallbackDialog};
 

@@ -6,6 +6,8 @@
 
 #include "app_state.h"
 #include "audora.h"
+#include "book_text.h"
+#include "chapter_pages.h"
 #include "chapter_names.h"
 #include "command_ids.h"
 #include "settings.h"
@@ -231,7 +233,7 @@ void RegisterSoundBarClass(HINSTANCE instance) {
 void CreateSoundBar(HWND mainWindow) {
     RECT main;
     GetWindowRect(mainWindow, &main);
-    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS | (Settings.SoundBarShown ? WS_VISIBLE : 0);
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS;
     Sound.bar = CreateWindowExA(WS_EX_TOOLWINDOW, kSoundBarClass, "Vellora - Sound bar", style, main.right - 320,
                                main.top + 22, kBarWidth, kBarHeight, mainWindow, 0, Shell.instance, 0);
     if (!Sound.bar) {
@@ -253,6 +255,8 @@ void CreateSoundBar(HWND mainWindow) {
                 121, 24, 180, 240, kChapterList);
     FillChapterList();
     AddControlTips();
+    // Shown without taking the keyboard from the book: the reader's keys work at once.
+    if (Settings.SoundBarShown) ShowWindow(Sound.bar, SW_SHOWNOACTIVATE);
 }
 
 void FillChapterList(void) {
@@ -318,9 +322,22 @@ LRESULT OnSoundCommand(HWND, int id, int, LPARAM) {
     return 0;
 }
 
+LRESULT OnPlayPauseCommand(HWND, int, int, LPARAM) {
+    if (!Sound.bar) return 0;
+    int command = kPlay;  // also what goes on after a pause
+    if (Sound.playing && !Sound.paused) {
+        command = kPause;
+    } else if (!Sound.playing && !IsWindowEnabled(Control(kPlay))) {
+        // Nothing chosen to play: the chapter of the shown spread.
+        SelectChapter(ChapterOfPage(CurrentPage) + 1, kSelectFromDialog);
+    }
+    if (command == kPause || IsWindowEnabled(Control(kPlay))) SendMessageA(Sound.bar, WM_COMMAND, command, 0);
+    return 0;
+}
+
 LRESULT OnSoundBarToggle(HWND window, int, int, LPARAM) {
     Settings.SoundBarShown = !Settings.SoundBarShown;
     CheckMenuItem(GetMenu(window), kCommandSoundBar, Settings.SoundBarShown ? MF_CHECKED : MF_UNCHECKED);
-    if (Sound.bar) ShowWindow(Sound.bar, Settings.SoundBarShown ? SW_SHOW : SW_HIDE);
+    if (Sound.bar) ShowWindow(Sound.bar, Settings.SoundBarShown ? SW_SHOWNA : SW_HIDE);
     return 0;
 }

@@ -23,4 +23,8 @@ void SelectChapter(int chapter, int code);
 // The main window's sound commands, kCommandPlay ... kCommandSoundLists
 // (sent on to the bar), and kCommandSoundBar.
 LRESULT OnSoundCommand(HWND window, int id, int code, LPARAM lParam);
+// Ctrl+Space (kCommandPlayPause): plays when nothing plays (the chapter
+// chosen in the bar, else the shown spread's), pauses what plays, goes on
+// after a pause.
+LRESULT OnPlayPauseCommand(HWND window, int id, int code, LPARAM lParam);
 LRESULT OnSoundBarToggle(HWND window, int id, int code, LPARAM lParam);

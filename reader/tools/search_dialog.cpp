@@ -8,6 +8,7 @@
 #include "../resources/resource_ids.h"
 #include "app_state.h"
 #include "book_text.h"
+#include "command_ids.h"
 #include "error_box.h"
 #include "help.h"
 #include "navigation.h"
@@ -292,6 +293,15 @@ INT_PTR CALLBACK SearchProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 }  // namespace
+
+LRESULT OnFindStepCommand(HWND window, int id, int code, LPARAM lParam) {
+    if (!App.bookLoaded || BookLoading || !LineMarks || Busy()) return 0;
+    // Nothing searched yet: the search itself.
+    if (LastHit < 0) return OnSearchCommand(window, kCommandSearch, code, lParam);
+    CurrentHit = StepHit(id == kCommandFindPrevious ? kHitPrevious : kHitNext, CurrentHit, LastHit);
+    ShowHit();
+    return 0;
+}
 
 LRESULT OnSearchCommand(HWND window, int, int, LPARAM) {
     if (!App.bookLoaded || BookLoading || BookView.turnTimer || !LineMarks) return 0;

@@ -5,3 +5,7 @@
 #include <windows.h>
 
 LRESULT OnSearchCommand(HWND window, int id, int code, LPARAM lParam);
+// F3 and Shift+F3 (kCommandFindNext, kCommandFindPrevious): the next or the
+// previous hit of the last search, shown as the dialog's buttons show it;
+// with no search yet, the search dialog.
+LRESULT OnFindStepCommand(HWND window, int id, int code, LPARAM lParam);

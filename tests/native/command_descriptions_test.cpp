@@ -18,7 +18,7 @@ TEST(CommandDescriptions, EveryMenuCommandHasOne) {
         EXPECT_GT(strlen(CommandDescription(r.commandId)), 0u) << r.text;
         described++;
     }
-    EXPECT_EQ(described, 35);
+    EXPECT_EQ(described, 42);
 }
 
 TEST(CommandDescriptions, CommandsOutsideTheMenuHaveOne) {
@@ -47,7 +47,7 @@ TEST(CommandDescriptions, KnownTexts) {
 TEST(CommandDescriptions, OtherNumbersHaveNone) {
     // A separator's 0, a popup's index, the system menu's close, numbers
     // between commands.
-    for (int number : {0, 3, 0xF060, kCommandExit + 1, kCommandPrayers + 1, kCommandHelpTopics + 1, -1})
+    for (int number : {0, 3, 0xF060, kCommandExit + 1, kCommandFindPrevious + 1, kCommandHelpTopics + 1, -1})
         EXPECT_STREQ(CommandDescription(number), "") << number;
 }
 

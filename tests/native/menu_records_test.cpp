@@ -84,8 +84,8 @@ TEST(MenuRecords, ShippedTableHasEightPopupsAndEndsWithTheEndRecord) {
         }
     }
     EXPECT_EQ(popups, 8);
-    EXPECT_EQ(separators, 9);
-    EXPECT_EQ(commands, 35);
+    EXPECT_EQ(separators, 11);
+    EXPECT_EQ(commands, 42);
     EXPECT_EQ(kMenuRecords[0].kind, kMenuPopup);
 }
 
@@ -93,7 +93,7 @@ TEST(MenuRecords, ShippedListReadsBackWhole) {
     std::vector<uint8_t> bytes = ShippedBytes();
     int n = ParseExact(bytes.data(), bytes.size(), Items, kMaxMenuItems);
     ASSERT_EQ(n, kShippedMenuEntries);
-    EXPECT_EQ(n, 52);
+    EXPECT_EQ(n, 61);
     for (int i = 0; i < n; i++) ExpectSameRecord(Items[i], kMenuRecords[i], i);
 }
 
@@ -162,20 +162,23 @@ TEST(MenuRecords, PopupsHoldTheirEntriesInOrder) {
           {1, 50202, "The names of Allah (SWT)", 1039}}},
         {"Qu'ran", 3, 1035,
          {{1, 50400, "Jump to page", 1026}, {1, 50401, "Jump to chapter", 1031},
-          {1, 50402, "Jump to underline", 1030}, sep,
+          {1, 50402, "Jump to underline", 1030}, sep, {1, 50404, "Go to", 1026}, {1, 50425, "Back", 1026}, sep,
+          {1, 50426, "Add bookmark", 1030}, {1, 50427, "Bookmarks", 1030}, sep,
           {1, 50403, "Create The Qu'ran HTML pages", 1035}}},
         {"Sound", 4, 1060,
          {{1, 50500, "Play", 1021}, {1, 50501, "Pause", 1021}, {1, 50502, "Continue", 1021},
+          {1, 50505, "Play / Pause", 1021},
           {1, 50503, "Turn off", 1004}, {1, 50504, "Options / Select", 1021}}},
         {"Tools", 5, 1037,
-         {{1, 50300, "Font", 1050}, {1, 50301, "Search", 1032}, {1, 50302, "Page image", 1020}, sep,
+         {{1, 50300, "Font", 1050}, {1, 50301, "Search", 1032}, {1, 50304, "Find next", 1032},
+          {1, 50305, "Find previous", 1032}, {1, 50302, "Page image", 1020}, sep,
           {1, 50303, "Islamic Prayers", 1065}}},
         {"Window", 6, 1002, {{1, 50600, "Normal", 1002}, {1, 50601, "Full screen", 1002}}},
         {"Help", 7, 1010, {{1, 50701, "Help Topics", 1010}, sep, {1, 50700, "About", 1061}}},
     };
     std::vector<uint8_t> bytes = ShippedBytes();
     int n = ParseExact(bytes.data(), bytes.size(), Items, kMaxMenuItems);
-    ASSERT_EQ(n, 52);
+    ASSERT_EQ(n, 61);
     int at = 0;
     for (const PopupCase& c : cases) {
         ASSERT_LT(at, n) << c.popup;
@@ -193,7 +196,7 @@ TEST(MenuRecords, PopupsHoldTheirEntriesInOrder) {
             EXPECT_EQ(Items[at].bitmapId, want.bitmap) << c.popup << " entry " << e;
         }
     }
-    EXPECT_EQ(at, 52);
+    EXPECT_EQ(at, 61);
 }
 
 TEST(MenuRecords, NestedPopupsSeparatorsAndEmptyTexts) {
@@ -274,18 +277,18 @@ TEST(MenuRecords, TheEndRecordStopsTheReading) {
     std::vector<MenuRecord> more = {{kMenuCommand, 50900, 1000, "After the end"}, {kMenuEnd, 0, 0, nullptr}};
     std::vector<uint8_t> tail = Encode(more);
     bytes.insert(bytes.end(), tail.begin(), tail.end());
-    EXPECT_EQ(ParseExact(bytes.data(), bytes.size(), Items, kMaxMenuItems), 52);
+    EXPECT_EQ(ParseExact(bytes.data(), bytes.size(), Items, kMaxMenuItems), 61);
 }
 
 TEST(MenuRecords, ListWithoutTheEndRecordReadsToTheLastWholeRecord) {
     std::vector<uint8_t> bytes = Encode(kMenuRecords, kShippedMenuEntries);
     int n = ParseExact(bytes.data(), bytes.size(), Items, kMaxMenuItems);
-    ASSERT_EQ(n, 52);
+    ASSERT_EQ(n, 61);
     for (int i = 0; i < n; i++) ExpectSameRecord(Items[i], kMenuRecords[i], i);
 
     // A text with no NUL before the end of the data drops its record.
     bytes.insert(bytes.end(), {1, 0, 0x50, 0xC3, 0xE8, 0x03, 0, 0, 'O', 'p', 'e', 'n'});
-    EXPECT_EQ(ParseExact(bytes.data(), bytes.size(), Items, kMaxMenuItems), 52);
+    EXPECT_EQ(ParseExact(bytes.data(), bytes.size(), Items, kMaxMenuItems), 61);
 }
 
 TEST(MenuRecords, EveryCutOfTheShippedListGivesAPartialResult) {
@@ -326,7 +329,7 @@ TEST(MenuRecords, EveryCutOfTheShippedListGivesAPartialResult) {
     }
     EXPECT_EQ(last, kShippedMenuEntries);
     // Short of the end record's last byte, all entries are still there.
-    EXPECT_EQ(ParseExact(bytes.data(), bytes.size() - 1, Items, kMaxMenuItems), 52);
+    EXPECT_EQ(ParseExact(bytes.data(), bytes.size() - 1, Items, kMaxMenuItems), 61);
     EXPECT_EQ(ParseExact(bytes.data(), 7, Items, kMaxMenuItems), 0);
     EXPECT_EQ(ParseMenuRecords(nullptr, 0, Items, kMaxMenuItems), 0);
 }

@@ -17,6 +17,7 @@ const HelpTopic kHelpTopics[] = {
     {1020, "reading.htm", "Reading the Book"},
     {1021, "recitation.htm", "Recitation"},
     {1022, "prayers.htm", "Islamic Prayers"},
+    {1023, "keyboard.htm", "Keyboard"},
 };
 const int kHelpTopicCount = sizeof kHelpTopics / sizeof kHelpTopics[0];
 

@@ -7,6 +7,9 @@
 // The help file's title, which begins the viewer's caption.
 const char kHelpCaption[] = "Vellora Help";
 
+// The topics the code opens by name.
+enum { kHelpTopicContents = 1000, kHelpTopicReading = 1020, kHelpTopicKeyboard = 1023 };
+
 struct HelpTopic {
     int id;
     const char* page;    // file name of the page inside the help file

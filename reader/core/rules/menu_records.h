@@ -33,8 +33,8 @@ enum {
     kMenuReservedTail = 2,     // after the header of kinds 2 and 11
     kMaxMenuItems = 100,       // records read at most
     kMenuTextField = 100,      // an item's text, NUL included
-    kShippedMenuRecords = 53,  // the reader's list, end record included
-    kShippedMenuEntries = 52,  // the same before the end record
+    kShippedMenuRecords = 62,  // the reader's list, end record included
+    kShippedMenuEntries = 61,  // the same before the end record
 };
 
 // One record of a list to encode.

@@ -8,6 +8,7 @@
 #include "book_text.h"
 #include "error_box.h"
 #include "gdi_book_surface.h"
+#include "navigation.h"
 #include "page_picture.h"
 #include "paginator.h"
 #include "reading_position.h"
@@ -94,6 +95,7 @@ int ReloadBook(void) {
     RemoveLoadingScreen(screen);
     if (result == kLoadDone) {
         App.bookLoaded = 1;
+        ForgetPlaces();
         return 1;
     }
     MessageBoxA(Shell.mainWindow, "Error while opening or reading from Vellora file.\nYou should restart the program.", Shell.title,

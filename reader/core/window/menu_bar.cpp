@@ -10,6 +10,7 @@
 #include "menu_records.h"
 #include "page_pictures.h"
 #include "pictora.h"
+#include "reader_keys.h"
 
 MenuBarState MenuBar;
 
@@ -17,6 +18,8 @@ namespace {
 
 enum { kToolbarId = 500, kToolbarBitmap = 102, kToolbarImageSize = 34, kToolbarImageSlots = 26,
        kCheckMarkIcon = 4001, kPictureSize = 16 };
+// A command's key stands right-aligned in its entry, at least a gap after the text.
+enum { kKeyLabelMax = 32, kKeyLabelGap = 20, kKeyLabelMargin = 8 };
 
 MenuItem Items[kMaxMenuItems];
 int ItemCount;
@@ -160,6 +163,15 @@ void SetupMenuLook(HWND window) {
     DrawMenuBar(window);
 }
 
+namespace {
+// The key of an entry's command as the entry shows it ("Ctrl+G"); "" for none.
+int EntryKeyLabel(const MenuItem* item, char* label, size_t size) {
+    label[0] = 0;
+    const ReaderKey* key = item && item->kind == kMenuCommand ? KeyOfCommand((CommandId)item->commandId) : 0;
+    return key ? (int)KeyLabel(*key, label, size) : 0;
+}
+}  // namespace
+
 LRESULT OnMeasureMenuItem(HWND window, UINT, WPARAM, LPARAM lParam) {
     MEASUREITEMSTRUCT* measure = (MEASUREITEMSTRUCT*)lParam;
     if (measure->CtlType != ODT_MENU) return TRUE;
@@ -169,13 +181,17 @@ LRESULT OnMeasureMenuItem(HWND window, UINT, WPARAM, LPARAM lParam) {
     const char* text = item && item->text[0] ? item->text : "x";
     SIZE size;
     GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
+    char label[kKeyLabelMax];
+    SIZE labelSize = {0, 0};
+    int labelLength = EntryKeyLabel(item, label, sizeof label);
+    if (labelLength) GetTextExtentPoint32A(dc, label, labelLength, &labelSize);
     SelectObject(dc, old);
     ReleaseDC(window, dc);
     if (item && item->kind == kMenuSeparator) {
         measure->itemWidth = 50;
         measure->itemHeight = size.cy / 2;
     } else {
-        measure->itemWidth = size.cx + 24;
+        measure->itemWidth = size.cx + 24 + (labelLength ? kKeyLabelGap + labelSize.cx : 0);
         measure->itemHeight = size.cy + 5;
     }
     return TRUE;
@@ -216,6 +232,12 @@ bool DrawMenuItem(const DRAWITEMSTRUCT* draw) {
         DrawIconEx(dc, r.left + 13, r.top + (height - 16) / 2 + 3, CheckMark, 10, 10, 0, 0, DI_NORMAL);
     SetBkMode(dc, TRANSPARENT);
     TextOutA(dc, r.left + 24, r.top + 3, item->text, lstrlenA(item->text));
+    char label[kKeyLabelMax];
+    int labelLength = EntryKeyLabel(item, label, sizeof label);
+    if (labelLength) {
+        RECT keyArea = {r.left + 24, r.top + 3, r.right - kKeyLabelMargin, r.bottom};
+        DrawTextA(dc, label, labelLength, &keyArea, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+    }
     SelectObject(dc, oldFont);
     return true;
 }

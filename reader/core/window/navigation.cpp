@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "book_text.h"
+#include "chapter_pages.h"
 #include "command_ids.h"
 #include "cues.h"
 #include "search_highlight.h"
@@ -10,6 +11,7 @@
 #include "spread_announcer.h"
 #include "spreads.h"
 #include "underlines.h"
+#include "back_history.h"
 
 
 enum { kOpenCloseSteps = 12, kOpenCloseDelayMs = 100 };
@@ -128,37 +130,54 @@ void StartBookMotion(bool opening) {
     StartTimer(kOpenCloseDelayMs);
 }
 
-// --- Clicks on the book -----------------------------------------------------
+// --- Clicks and keys on the book --------------------------------------------
 
-// Clicks given while a turn runs, taken in order once it is over.
-POINT WaitingClicks[kWaitingClicksMax];
+// What a click or a key asks of the book.
+enum BookAction { kActForward, kActBackward, kActFirst, kActLast, kActClose };
+
+// Clicks and keys given while a turn runs, taken in order once it is over.
+BookAction WaitingActions[kWaitingClicksMax];
 int WaitingCount;
 
-// Left half forward, right half back; at the first spread the right half
-// closes the book, and any click opens a closed one.
-void ActOnClick(HWND window, POINT at) {
-    RECT client;
-    GetClientRect(window, &client);
-    if (BookView.closed) {
+// The places the reader left by a jump.
+BackHistory Places;
+
+// Forward on the left half, back on the right; at the first spread back
+// closes the book, and any turn opens a closed one.
+void Act(BookAction action) {
+    if (BookView.closed && action != kActClose) {
         OpenBook();
-    } else if (at.x <= client.right / 2) {
+    } else if (action == kActForward) {
         BookView.turnStep = BookView.turnSteps.count;
         TurnPage(kTurnForward);
-    } else if (CurrentPage != 0) {
+    } else if (action == kActBackward && CurrentPage != 0) {
         BookView.turnStep = -1;
         TurnPage(kTurnBackward);
+    } else if (action == kActBackward || action == kActClose) {
+        if (!BookView.closed) CloseBook();
     } else {
-        CloseBook();
+        // The first and the last spread that show text.
+        int old = CurrentPage;
+        CurrentPage = action == kActFirst ? SpreadOfPage(ChapterTitlePage(0)) : SpreadOfPage(LinePage[LineCount - 1]);
+        GoToPage(old);
     }
 }
 
-void TakeWaitingClicks() {
-    while (WaitingCount > 0 && !BookView.turnTimer && !BookView.animating && App.bookLoaded && !BookLoading) {
-        POINT at = WaitingClicks[0];
+bool BookIsStill() { return !BookView.turnTimer && !BookView.animating && App.bookLoaded && !BookLoading; }
+
+void TakeWaitingActions() {
+    while (WaitingCount > 0 && BookIsStill()) {
+        BookAction action = WaitingActions[0];
         WaitingCount--;
-        for (int i = 0; i < WaitingCount; i++) WaitingClicks[i] = WaitingClicks[i + 1];
-        ActOnClick(Shell.mainWindow, at);
+        for (int i = 0; i < WaitingCount; i++) WaitingActions[i] = WaitingActions[i + 1];
+        Act(action);
     }
+}
+
+// Now, or once the turn that runs (and what waits before it) is over.
+void ActOrWait(BookAction action) {
+    if (WaitingCount < kWaitingClicksMax) WaitingActions[WaitingCount++] = action;
+    TakeWaitingActions();
 }
 
 }  // namespace
@@ -198,6 +217,11 @@ void TurnPage(int direction) {
 }
 
 void GoToPage(int oldPage) {
+    Places.Left(oldPage, CurrentPage);
+    GoBackToPage(oldPage);
+}
+
+void GoBackToPage(int oldPage) {
     int target = CurrentPage;
     if (oldPage == target || BookView.turnTimer) return;
     BookView.closed = 0;
@@ -225,7 +249,7 @@ LRESULT OnTurnTimer(HWND, UINT, WPARAM wParam, LPARAM) {
         TurnPage(Direction);
         HighlightTurnStepShown();
     }
-    TakeWaitingClicks();
+    TakeWaitingActions();
     return 0;
 }
 
@@ -237,10 +261,9 @@ LRESULT OnLeftButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
         UpdateCursor(window, at);
         return 0;
     }
-    if (!BookView.turnTimer && !BookView.animating)
-        ActOnClick(window, at);
-    else if (WaitingCount < kWaitingClicksMax)
-        WaitingClicks[WaitingCount++] = at;
+    RECT client;
+    GetClientRect(window, &client);
+    ActOrWait(at.x <= client.right / 2 ? kActForward : kActBackward);
     UpdateCursor(window, at);
     return 0;
 }
@@ -277,3 +300,28 @@ LRESULT OnRightButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(kCommandJumpToChapter, 0), 0);
     return 0;
 }
+
+// --- The keys' commands ----------------------------------------------------
+
+LRESULT OnSpreadKeyCommand(HWND, int id, int, LPARAM) {
+    if (!App.bookLoaded || BookLoading) return 0;
+    switch (id) {
+    case kCommandNextSpread: ActOrWait(kActForward); break;
+    case kCommandPreviousSpread: ActOrWait(kActBackward); break;
+    case kCommandFirstSpread: ActOrWait(kActFirst); break;
+    case kCommandLastSpread: ActOrWait(kActLast); break;
+    case kCommandCloseBook: ActOrWait(kActClose); break;
+    }
+    return 0;
+}
+
+LRESULT OnBackCommand(HWND, int, int, LPARAM) {
+    if (!App.bookLoaded || BookLoading || !BookIsStill() || !Places.CanGoBack()) return 0;
+    int old = CurrentPage;
+    CurrentPage = Places.TakeBack();
+    if (CurrentPage == old) return 0;
+    GoBackToPage(old);
+    return 0;
+}
+
+void ForgetPlaces(void) { Places.Clear(); }
