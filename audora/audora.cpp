@@ -200,7 +200,7 @@ DWORD WINAPI DecodeFile(LPVOID parameter) {
     if (stopping)
         Output->Drop();
     else
-        Output->PlayOut();
+        Output->PlayOut(!Part.timed);  // a part ends on its last sample: the next one follows it
     Decoder->Close();
     state->finished = 1;
     // Once clear_sound(0) has begun, the caller has turned this playback off

@@ -40,7 +40,9 @@
 #include "slot_fonts.h"
 #include "small_dialogs.h"
 #include "text_file.h"
+#include "recitation_highlight.h"
 #include "sound_bar.h"
+#include "verse_recital.h"
 #include "audora.h"
 #include "translations_dialog.h"
 #include "underlines.h"
@@ -318,6 +320,9 @@ const CommandMapEntry kMainCommands[] = {
     {kCommandCopyQuranToFile, OnSaveAsTextCommand},
     {kCommandToolbar, OnToolbarToggle},
     {kCommandSoundBar, OnSoundBarToggle},
+    {kCommandReciteFromHere, OnVerseMenuCommand},
+    {kCommandRepeatVerse, OnVerseMenuCommand},
+    {kCommandCopyVerse, OnVerseMenuCommand},
     {kCommandNamesOfAllah, OnGodNamesCommand},
     {kCommandFont, OnFontCommand},
     {kCommandSearch, OnSearchCommand},
@@ -339,7 +344,7 @@ const CommandMapEntry kMainCommands[] = {
     {kCommandAbout, OnAboutCommand},
     {kCommandHelpTopics, OnHelpTopics},
 };
-static_assert(sizeof kMainCommands / sizeof *kMainCommands == 36, "the main window has 36 commands");
+static_assert(sizeof kMainCommands / sizeof *kMainCommands == 39, "the main window has 39 commands");
 const CommandMap kMainCommandMap = {MAP_SIZE(kMainCommands), kMainCommands};
 const MessageMap kMainMessageMap = {MAP_SIZE(kMainMessages), kMainMessages, kFallbackWindow, &kMainCommandMap};
 
@@ -378,6 +383,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                                 kWindowWidth, kWindowHeight, 0, 0, instance, 0);
     if (!window) return 1;
     CreateSoundBar(window);
+    LoadRecitationSettings();
+    Recited.rightClick = OpenVerseMenu;
     HACCEL keys = CreateReaderAccelerators();
     MSG message;
     while (GetMessageA(&message, 0, 0, 0) > 0) {

@@ -6,3 +6,5 @@
 
 LRESULT OnCopyCommand(HWND window, int id, int code, LPARAM lParam);
 LRESULT OnSaveAsTextCommand(HWND window, int id, int code, LPARAM lParam);
+// Display lines first ... end - 1 onto the clipboard (a verse's lines).
+void CopyLineRange(HWND window, int first, int end);
