@@ -176,7 +176,7 @@ protected:
                     last = verse;
                     const size_t bytes = Captured().size();
                     // The mark is drawn right after the field changes.
-                    WaitUntil([&] { return GreenOnPage(main, true) + GreenOnPage(main, false) > 0; }, 1000, 20);
+                    WaitUntil([&] { return GreenOnPage(main, true) + GreenOnPage(main, false) > 0; }, 300, 20);
                     seen.push_back({verse, bytes, GreenOnPage(main, true), GreenOnPage(main, false),
                                     FirstGreenRow(main, true), 0});
                     if (screenshotAt && verse == screenshotAt) SaveXScreenshot(UnixOutput("verse-marked.png"));
@@ -339,8 +339,9 @@ TEST_F(VerseRecitation, VerseFilesOf114PlayInOrderAndTheBookTurnsToThem) {
 
 TEST_F(VerseRecitation, FollowingAcrossAPageEndTurnsThePage) {
     ReaderFolder folder("vellora-verse-turn");
-    // Chapter 2 recited by a file whose timing puts its first 22 verses
-    // 1.5 s apart: more than one spread holds.
+    // Chapter 2 recited by a file whose timing puts verses 20 to 40 (more than
+    // a spread holds) 1.2 s apart; verse 20, during which the book turns to
+    // chapter 2, lasts 4 s. The verses before it pass in a moment.
     std::string list = folder.Read("sound\\default.qsd");
     std::string entry = "baqara,";
     entry.resize(kSoundEntry, '\0');
@@ -348,23 +349,30 @@ TEST_F(VerseRecitation, FollowingAcrossAPageEndTurnsThePage) {
     folder.Write("sound\\default.qsd", list);
     ASSERT_TRUE(CopyFileA(folder.File("sound\\fatiha.mp3").c_str(), folder.File("sound\\baqara.mp3").c_str(), FALSE));
     std::string timing;
-    for (int verse = 1; verse <= 22; verse++) timing += std::to_string(verse) + " " + std::to_string((verse - 1) * 1500) + "\r\n";
+    for (int verse = 1; verse <= 40; verse++) {
+        const int start = verse < 20 ? (verse - 1) * 100 : verse == 20 ? 4000 : 8000 + (verse - 21) * 1200;
+        timing += std::to_string(verse) + " " + std::to_string(start) + "\r\n";
+    }
     folder.Write("sound\\baqara.vtm", timing);
     ASSERT_NE(Start(folder), nullptr);
     StopEnd();
-    ReciteFrom("2:1");
-    std::vector<Seen> seen = Follow(120000);
+    ReciteFrom("2:20");
+    std::vector<Seen> seen = Follow(120000, "2:30");
     ASSERT_TRUE(Enabled(kPlay));
-    ASSERT_EQ(seen.size(), 22u);
-    int turns = 0, marked = 0;
+    std::string shown;
+    for (const Seen& s : seen) shown += s.verse + " at row " + std::to_string(s.firstRowRight) + ", ";
+    ASSERT_EQ(seen.size(), 21u) << shown;
+    // A turn: the mark stands higher than the verse before it stood (a row
+    // of -1: looked at while the page turned).
+    int turns = 0, marked = 0, lastRow = -1;
     for (size_t k = 0; k < seen.size(); k++) {
-        EXPECT_EQ(seen[k].verse, "2:" + std::to_string(k + 1));
+        EXPECT_EQ(seen[k].verse, "2:" + std::to_string(k + 20));
         marked += seen[k].greenRight + seen[k].greenLeft > 30 ? 1 : 0;
-        if (k > 0 && seen[k].firstRowRight >= 0 && seen[k - 1].firstRowRight >= 0 &&
-            seen[k].firstRowRight < seen[k - 1].firstRowRight)
-            turns++;
+        if (seen[k].firstRowRight < 0) continue;
+        if (lastRow >= 0 && seen[k].firstRowRight < lastRow) turns++;
+        lastRow = seen[k].firstRowRight;
     }
-    EXPECT_GE(turns, 1) << "the mark went back to the top of a new spread";
+    EXPECT_GE(turns, 1) << "the mark went back to the top of a new spread: " << shown;
     // Seen on the spread but while a page turns (the mark is drawn once the turn ends).
     EXPECT_GE(marked, (int)seen.size() - 2 * turns);
 }
