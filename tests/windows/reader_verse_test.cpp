@@ -484,3 +484,57 @@ TEST_F(VerseRecitation, RightClickOnAVerseOpensItsMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// The verse menu's "Recite from here": the verse the menu was opened on (as
+// its "Copy verse" names it) is the first one marked, and the device gets the
+// samples from that verse's start.
+TEST_F(VerseRecitation, ReciteFromHereOnAVerseOfThePage) {
+    ReaderFolder folder("vellora-verse-here");
+    ASSERT_NE(Start(folder, 4, false), nullptr);   // the bar hidden: the book keeps the focus
+    bar = FindWindowA("Sound", "Vellora - Sound bar");
+    ASSERT_NE(bar, nullptr);
+    StopEnd();
+    const std::vector<int> starts = TimingStarts(folder.Read("sound\\fatiha.vtm"));
+    ASSERT_EQ(starts.size(), 7u);
+    RECT right = PageTextArea(main, true);
+    std::vector<TextBand> bands = TextBands(right);
+    ASSERT_GE(bands.size(), 10u);
+    POINT at = {right.left + 60, bands[bands.size() * 2 / 3].Middle()};
+    ScreenToClient(main, &at);
+
+    auto openMenu = [&] {
+        ClickAt(main, at.x, at.y, true);
+        return WaitForWindow("#32768", nullptr, 10000);
+    };
+    HWND menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EmptyTheClipboard();
+    PostMessageA(menu, WM_CHAR, 'c', 0);   // Copy verse
+    std::string copied;
+    WaitUntil([&] { return !(copied = ClipboardText()).empty(); }, 10000);
+    int chapter = 0, verse = 0;
+    ASSERT_EQ(sscanf(copied.c_str(), "[%d.%d]", &chapter, &verse), 2) << copied;
+    ASSERT_EQ(chapter, 1);
+    ASSERT_GE(verse, 2) << "a verse after the first";
+    ASSERT_TRUE(WaitForWindowGone(menu, 5000));
+
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    PostMessageA(menu, WM_CHAR, 'r', 0);   // Recite from here
+    const std::string first = "1:" + std::to_string(verse);
+    EXPECT_TRUE(WaitUntil([&] { return Verse() == first; }, 10000)) << Verse();
+    EXPECT_TRUE(WaitUntil([&] { return Enabled(kPlay); }, 120000)) << "recited to the chapter's end";
+
+    const std::string decoded = Decoded(std::string(VELLORA_PROGRAM_DIR_UNIX) + "/sound/fatiha.mp3");
+    const size_t from = ((size_t)starts[verse - 1] * kRate + 999) / 1000 * 2;
+    const std::string wanted = decoded.substr(from);
+    std::string played;
+    WaitUntil([&] { return (played = Captured()).size() >= wanted.size(); }, 10000);
+    ASSERT_GE(played.size(), 4096u);
+    EXPECT_EQ(played.compare(0, 4096, wanted, 0, 4096), 0) << "the first samples are verse " << verse << "'s";
+    EXPECT_NE(MatchWithDeviceSilence(played, 0, wanted, nullptr), std::string::npos);
+}
+
+}  // namespace
