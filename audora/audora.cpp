@@ -73,6 +73,60 @@ HANDLE RunEvent;
 
 const DWORD kStopWait = 5000;
 
+// The part of the file that MP3_sound_part plays, in samples of one channel
+// from the first decoded one; none for MP3_sound.
+struct PlayedPart {
+    bool timed;
+    uint32_t startMs, endMs, silenceMs;
+};
+PlayedPart Part;
+
+// Hands on only the samples of the part, counting where the stream is.
+class PartSink : public audora::PcmSink {
+public:
+    PartSink(audora::PcmSink* output, const PlayedPart& part, int rate, int channels)
+        : output_(output), frameBytes_(2 * static_cast<uint64_t>(channels)), rate_(rate),
+          start_(Samples(part.startMs)), end_(part.endMs ? Samples(part.endMs) : UINT64_MAX) {}
+    bool Write(const uint8_t* pcm, size_t bytes) override {
+        const uint64_t count = bytes / frameBytes_;
+        const uint64_t first = position_, last = position_ + count;  // [first, last)
+        const uint64_t from = first > start_ ? first : start_;
+        const uint64_t to = last < end_ ? last : end_;
+        if (from < to &&
+            !output_->Write(pcm + (from - first) * frameBytes_, static_cast<size_t>((to - from) * frameBytes_)))
+            return false;
+        position_ = last;
+        if (position_ >= end_) ended_ = true;
+        return true;
+    }
+    // Silence handed on before the part.
+    bool WriteSilence(uint32_t ms) {
+        static const uint8_t kZeros[4096] = {};
+        uint64_t left = Samples(ms) * frameBytes_;
+        while (left > 0) {
+            const size_t now = left < sizeof kZeros ? static_cast<size_t>(left) : sizeof kZeros;
+            if (!output_->Write(kZeros, now)) return false;
+            left -= now;
+        }
+        return true;
+    }
+    bool ended() const { return ended_; }
+    // The time of the last sample handed on, in ms.
+    uint32_t HeardMs() const {
+        const uint64_t at = position_ < end_ ? position_ : end_;
+        return static_cast<uint32_t>(at * 1000 / static_cast<uint64_t>(rate_));
+    }
+
+private:
+    uint64_t Samples(uint32_t ms) const { return (static_cast<uint64_t>(ms) * rate_ + 999) / 1000; }
+    audora::PcmSink* output_;
+    uint64_t frameBytes_;
+    int rate_;
+    uint64_t start_, end_;
+    uint64_t position_ = 0;
+    bool ended_ = false;
+};
+
 bool Signalled(HANDLE event) { return WaitForSingleObject(event, 0) == WAIT_OBJECT_0; }
 
 void Lock(PlaybackState* state) { WaitForSingleObject(state->lock, INFINITE); }
@@ -107,6 +161,10 @@ DWORD WINAPI DecodeFile(LPVOID parameter) {
         return 1;
     }
 
+    PartSink part(Output, Part, first.sampleRate(), first.channels());
+    audora::PcmSink* sink = Part.timed ? static_cast<audora::PcmSink*>(&part) : Output;
+    bool silenceWritten = !Part.timed || Part.silenceMs == 0;
+
     uint32_t index = 0;  // of the frame about to be decoded
     for (;;) {
         WaitWhilePaused();
@@ -120,10 +178,19 @@ DWORD WINAPI DecodeFile(LPVOID parameter) {
         if (index % 16 == 0) PostMessageA(state->notifyWindow, WM_MP3_POSITION, index, 0);
         Unlock(state);
 
+        if (!silenceWritten) {
+            // False: a stop came while waiting for a free buffer.
+            silenceWritten = part.WriteSilence(Part.silenceMs);
+            continue;
+        }
         if (!frames->ReadBody()) break;
         // False: a stop came while waiting for a free buffer.
-        if (!Decoder->Decode(frames->frame(), frames->frameSize(), Output)) continue;
+        if (!Decoder->Decode(frames->frame(), frames->frameSize(), sink)) continue;
         ++index;
+        if (Part.timed) {
+            PostMessageA(state->notifyWindow, WM_MP3_TIME, part.HeardMs(), 0);
+            if (part.ended()) break;
+        }
         if (!frames->FindNext()) break;
     }
 
@@ -133,7 +200,7 @@ DWORD WINAPI DecodeFile(LPVOID parameter) {
     if (stopping)
         Output->Drop();
     else
-        Output->PlayOut();
+        Output->PlayOut(!Part.timed);  // a part ends on its last sample: the next one follows it
     Decoder->Close();
     state->finished = 1;
     // Once clear_sound(0) has begun, the caller has turned this playback off
@@ -226,8 +293,11 @@ void EndPlayback() {
 
 }  // namespace
 
-extern "C" int WINAPI MP3_sound(HWND notifyWindow, HWND trackbar, const char* path) {
+namespace {
+
+int StartPlayback(HWND notifyWindow, HWND trackbar, const char* path, const PlayedPart& part) {
     if (DecodingThread != nullptr) EndPlayback();
+    Part = part;
     if (path == nullptr) path = "";
 
     Playback.notifyWindow = notifyWindow;
@@ -283,6 +353,17 @@ extern "C" int WINAPI MP3_sound(HWND notifyWindow, HWND trackbar, const char* pa
     // The thread plays whatever the priority turns out to be.
     SetThreadPriority(DecodingThread, THREAD_PRIORITY_ABOVE_NORMAL);
     return 1;
+}
+
+}  // namespace
+
+extern "C" int WINAPI MP3_sound(HWND notifyWindow, HWND trackbar, const char* path) {
+    return StartPlayback(notifyWindow, trackbar, path, PlayedPart{false, 0, 0, 0});
+}
+
+extern "C" int WINAPI MP3_sound_part(HWND notifyWindow, HWND trackbar, const char* path, DWORD startMs, DWORD endMs,
+                                     DWORD silenceMs) {
+    return StartPlayback(notifyWindow, trackbar, path, PlayedPart{true, startMs, endMs, silenceMs});
 }
 
 extern "C" void WINAPI clear_sound(int mode) {

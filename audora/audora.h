@@ -12,6 +12,10 @@
 #define WM_MP3_POSITION 0x5F18
 /* wParam 0: the file has been played to its end and the last sample heard. */
 #define WM_MP3_END 0xDDDD
+/* Only from a playback started by MP3_sound_part: wParam is the time, in
+   milliseconds from the start of the file, of the samples last handed to the
+   device (after each frame). */
+#define WM_MP3_TIME 0x5F19
 
 #ifdef __cplusplus
 extern "C" {
@@ -21,6 +25,14 @@ extern "C" {
    plays; anything else when it does not (the library has shown why). End the
    previous playback with clear_sound(0) first. */
 int WINAPI MP3_sound(HWND notifyWindow, HWND trackbar, const char *path);
+
+/* As MP3_sound, but plays only the samples from startMs (the first sample at
+   or after that time, exactly) to endMs (the last before it; 0: to the end
+   of the file), after silenceMs of silence handed to the device first.
+   WM_MP3_END comes when the part has been heard. Times count from the first
+   decoded sample of the file. */
+int WINAPI MP3_sound_part(HWND notifyWindow, HWND trackbar, const char *path, DWORD startMs, DWORD endMs,
+                          DWORD silenceMs);
 
 /* mode 1: pauses, or resumes a paused playback. Any other mode (0): ends the
    playback and releases the file, waiting at most five seconds for it. Does

@@ -138,13 +138,15 @@ bool WaveOutput::Write(const uint8_t* pcm, size_t bytes) {
     return true;
 }
 
-void WaveOutput::PlayOut() {
+void WaveOutput::PlayOut(bool padLast) {
     if (device_ == nullptr) return;
     if (completed_ == 1) Submit(buffers_[0]);  // kept for a second buffer that never came
     Buffer& last = buffers_[current_];
     if (last.fill > 0) {
-        memset(last.data + last.fill, 0, bufferBytes_ - last.fill);
-        last.fill = bufferBytes_;
+        if (padLast) {
+            memset(last.data + last.fill, 0, bufferBytes_ - last.fill);
+            last.fill = bufferBytes_;
+        }
         Submit(last);
     }
     bool stalled = false;

@@ -33,8 +33,9 @@ public:
     // for a free buffer: the samples are not taken.
     bool Write(const uint8_t* pcm, size_t bytes) override;
     // End of the stream: writes what is left (the last buffer completed with
-    // silence), waits until everything has been played, closes.
-    void PlayOut();
+    // silence, or as it stands when padLast is false), waits until everything
+    // has been played, closes.
+    void PlayOut(bool padLast = true);
     // A stop: drops the queued audio and closes.
     void Drop();
     // After the decoding thread has been ended by force: resets and closes

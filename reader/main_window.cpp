@@ -45,7 +45,9 @@
 #include "slot_fonts.h"
 #include "small_dialogs.h"
 #include "text_file.h"
+#include "recitation_highlight.h"
 #include "sound_bar.h"
+#include "verse_recital.h"
 #include "audora.h"
 #include "translations_dialog.h"
 #include "underlines.h"
@@ -337,6 +339,9 @@ const CommandMapEntry kMainCommands[] = {
     {kCommandNightPage, OnNightPageCommand},
     {kCommandTextLarger, OnTextSizeCommand},
     {kCommandTextSmaller, OnTextSizeCommand},
+    {kCommandReciteFromHere, OnVerseMenuCommand},
+    {kCommandRepeatVerse, OnVerseMenuCommand},
+    {kCommandCopyVerse, OnVerseMenuCommand},
     {kCommandNamesOfAllah, OnGodNamesCommand},
     {kCommandFont, OnFontCommand},
     {kCommandSearch, OnSearchCommand},
@@ -371,7 +376,7 @@ const CommandMapEntry kMainCommands[] = {
     {kCommandPlayPause, OnPlayPauseCommand},
     {kCommandContextHelp, OnContextHelp},
 };
-static_assert(sizeof kMainCommands / sizeof *kMainCommands == 52, "the main window has 52 commands");
+static_assert(sizeof kMainCommands / sizeof *kMainCommands == 55, "the main window has 55 commands");
 const CommandMap kMainCommandMap = {MAP_SIZE(kMainCommands), kMainCommands};
 const MessageMap kMainMessageMap = {MAP_SIZE(kMainMessages), kMainMessages, kFallbackWindow, &kMainCommandMap};
 
@@ -410,6 +415,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                                 kWindowWidth, kWindowHeight, 0, 0, instance, 0);
     if (!window) return 1;
     CreateSoundBar(window);
+    LoadRecitationSettings();
+    Recited.rightClick = OpenVerseMenu;
     HACCEL keys = CreateReaderAccelerators();
     MSG message;
     while (GetMessageA(&message, 0, 0, 0) > 0) {

@@ -23,6 +23,8 @@ const char kUninstallFiles[kUninstallFileCount][kUninstallNameSize] = {
     "fonts\\DejaVuSans.ttf", "fonts\\DejaVuSans-Bold.ttf", "fonts\\AmiriQuran.ttf",
     "fonts\\LiberationSans-licence.txt", "fonts\\DejaVuSans-licence.txt", "fonts\\AmiriQuran-licence.txt",
     "fonts\\AmiriQuran.wid",
+    // Where the shipped recitation's verses start.
+    "sound\\fatiha.vtm",
 };
 
 // The installer's folder for the user's page pictures goes too when the user

@@ -12,7 +12,7 @@ extern const char kAppPathsKey[];
 extern const char kShellFoldersKey[];
 
 // The installed files, relative to the program folder, in the order they go.
-enum { kUninstallFileCount = 36, kUninstallNameSize = 40 };
+enum { kUninstallFileCount = 37, kUninstallNameSize = 40 };
 extern const char kUninstallFiles[kUninstallFileCount][kUninstallNameSize];
 
 // The program folder's sub-folders ("\qtext", "\sound", "\fonts"), removed when empty.

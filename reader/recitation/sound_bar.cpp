@@ -13,6 +13,7 @@
 #include "settings.h"
 #include "sound_list.h"
 #include "sound_lists_dialog.h"
+#include "verse_recital.h"
 #include "window_dispatch.h"
 
 SoundBarState Sound;
@@ -20,7 +21,9 @@ SoundBarState Sound;
 namespace {
 
 enum {
-    kChapterList = 401, kPlay = 402, kPause = 403, kEndMode = 404, kOption = 405, kTurnOff = 406, kTrackbar = 407, kChapterLabel = 408,
+    kChapterList = 401, kPlay = 402, kPause = 403, kEndMode = 404, kOption = 405, kTurnOff = 406,
+    kTrackbar = kSoundBarTrackbar, kVerseField = kSoundBarVerse, kReciteVerse = kSoundBarReciteVerse,
+    kVerseLabel = 410, kChapterLabel = 411,
     kBarWidth = 310, kBarHeight = 70,
 };
 const char kSoundBarClass[] = "Sound";
@@ -41,21 +44,65 @@ void StopPlayback() {
     Sound.playing = 0;
     clear_sound(0);
     Sound.paused = 0;
+    EndRecital();
 }
 
-void StartCurrentFile() {
+void ClearForStart() {
     clear_sound(0);
+    EndRecital();
     if (Sound.playing || Sound.paused) {
         Sound.playing = Sound.paused = 0;
         SetTrackbar(0);
         Enable(kPause, true);
     }
+}
+
+void Playing() {
+    Sound.playing = 1;
+    Enable(kPlay, false);
+    Enable(kPause, true);
+}
+
+// A chapter with verse positions (a verse folder, or a timing file beside
+// its file) is recited verse by verse; any other file plays as it always did.
+void StartCurrentFile() {
+    ClearForStart();
     char path[MAX_PATH + 16];
-    if (strlen(CurrentFile) > 3 && BuildSoundPath(path, sizeof path, CurrentFile) &&
-        MP3_sound(Sound.bar, Control(kTrackbar), path) == 1) {
-        Sound.playing = 1;
-        Enable(kPlay, false);
+    if (ChapterHasVerseFolder(CurrentChapter)) {
+        if (ReciteChapter(CurrentChapter, 0, 1)) Playing();
+        return;
     }
+    if (strlen(CurrentFile) > 3 && BuildSoundPath(path, sizeof path, CurrentFile)) {
+        if (ReciteChapter(CurrentChapter, path, 1) || MP3_sound(Sound.bar, Control(kTrackbar), path) == 1) Playing();
+    }
+}
+
+// The chapter chosen in the bar for a start at a verse; false when it has no
+// recitation in the sound list.
+bool ChooseChapterForVerse(int chapter) {
+    if (chapter != CurrentChapter || !Sound.bar) SelectChapter(chapter, kSelectFromDialog);
+    if (CurrentChapter != chapter) {
+        char text[160];
+        snprintf(text, sizeof text, "Chapter %d has no recitation in the sound list.", chapter);
+        MessageBoxA(Shell.mainWindow, text, Shell.title, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    return true;
+}
+
+void SayNoVersePositions(int chapter) {
+    char text[300];
+    snprintf(text, sizeof text,
+             "The recitation of chapter %d does not say where its verses are: give it a verse folder, or a timing "
+             "file (.vtm) beside its MP3 file.",
+             chapter);
+    MessageBoxA(Shell.mainWindow, text, Shell.title, MB_OK | MB_ICONINFORMATION);
+}
+
+// The file of the chapter's recitation that a start at a verse plays.
+bool FirstFilePath(char* path, size_t size) {
+    FileIndex = 0;
+    return TakeNextFile(CurrentChapter, &FileIndex, CurrentFile) && BuildSoundPath(path, size, CurrentFile);
 }
 
 // --- Commands ------------------------------------------------------------------
@@ -98,8 +145,24 @@ LRESULT OnOption(HWND, int, int, LPARAM) {
     return 0;
 }
 
+LRESULT OnReciteVerse(HWND, int, int, LPARAM) {
+    char text[32] = "";
+    GetWindowTextA(Control(kVerseField), text, sizeof text);
+    int chapter, verse;
+    if (!ParseChapterVerse(text, &chapter, &verse)) {
+        MessageBoxA(Shell.mainWindow, "Type the verse as chapter:verse (such as 2:255).", Shell.title,
+                    MB_OK | MB_ICONINFORMATION);
+        return 0;
+    }
+    ReciteFromVerse(chapter, verse);
+    return 0;
+}
+
 LRESULT OnTurnOff(HWND, int, int, LPARAM) {
-    if (!Sound.playing) return 0;
+    if (!Sound.playing) {
+        EndRecital();
+        return 0;
+    }
     int selection = (int)SendMessageA(Control(kChapterList), CB_GETCURSEL, 0, 0);
     StopPlayback();
     if (selection > 0) {
@@ -113,6 +176,7 @@ LRESULT OnTurnOff(HWND, int, int, LPARAM) {
 const CommandMapEntry kBarCommands[] = {
     {kChapterList, OnChapterList}, {kPlay, OnPlay},       {kPause, OnPause},
     {kEndMode, OnEndMode},         {kOption, OnOption},   {kTurnOff, OnTurnOff},
+    {kReciteVerse, OnReciteVerse},
 };
 const CommandMap kBarCommandMap = {MAP_SIZE(kBarCommands), kBarCommands};
 
@@ -133,10 +197,21 @@ LRESULT OnPosition(HWND, UINT, WPARAM wParam, LPARAM) {
     return 0;
 }
 
+LRESULT OnTime(HWND, UINT, WPARAM wParam, LPARAM) {
+    if (Sound.playing && !Sound.paused) OnRecitalTime((DWORD)wParam);
+    return 0;
+}
+
 LRESULT OnFileEnd(HWND, UINT, WPARAM, LPARAM) {
+    const RecitalEnd recital = OnRecitalPartEnd();
+    if (recital == kRecitalGoesOn) return 0;
     Sound.playing = Sound.paused = 0;
     SetTrackbar(0);
     Enable(kPause, true);
+    if (recital == kRecitalRepeatDone) {
+        Enable(kPlay, true);
+        return 0;
+    }
     switch (NextAfterFileEnd(&CurrentChapter, &FileIndex, CurrentFile, ContinueMode)) {
         case kSoundEndNextFile:
             StartCurrentFile();
@@ -160,9 +235,19 @@ LRESULT OnFileEnd(HWND, UINT, WPARAM, LPARAM) {
 
 const MessageMapEntry kBarMessages[] = {
     {WM_CREATE, OnCreate}, {WM_CLOSE, OnClose},
-    {WM_MP3_POSITION, OnPosition}, {WM_MP3_END, OnFileEnd},
+    {WM_MP3_POSITION, OnPosition}, {WM_MP3_END, OnFileEnd}, {WM_MP3_TIME, OnTime},
 };
 const MessageMap kBarMessageMap = {MAP_SIZE(kBarMessages), kBarMessages, kFallbackWindow, &kBarCommandMap};
+
+// Enter in the verse field starts the recitation there.
+WNDPROC EditProc;
+LRESULT CALLBACK VerseFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+    if ((message == WM_KEYDOWN || message == WM_CHAR) && wParam == VK_RETURN) {
+        if (message == WM_KEYDOWN) PostMessageA(Sound.bar, WM_COMMAND, kReciteVerse, 0);
+        return 0;
+    }
+    return CallWindowProcA(EditProc, field, message, wParam, lParam);
+}
 
 LRESULT CALLBACK SoundBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(kBarMessageMap, window, message, wParam, lParam);
@@ -189,6 +274,7 @@ const ControlName kControlNames[] = {
     {kTurnOff, "Turn the recitation off"},
     {kOption, "Sound lists and options"},
     {kTrackbar, "Recitation position"},
+    {kVerseField, "Verse to recite from (chapter:verse), then Enter"},
     {kChapterList, "Chapter to recite"},
 };
 
@@ -245,10 +331,19 @@ void CreateSoundBar(HWND mainWindow) {
     MakeControl("BUTTON", "Continue", BS_PUSHBUTTON | BS_CENTER, 122, 1, 58, 20, kEndMode);
     MakeControl("BUTTON", "Turn Off", BS_PUSHBUTTON | BS_CENTER, 182, 1, 58, 20, kTurnOff);
     MakeControl("BUTTON", "Option", BS_PUSHBUTTON | BS_CENTER, 242, 1, 58, 20, kOption);
-    HWND track = MakeControl(TRACKBAR_CLASSA, "Recitation position", TBS_AUTOTICKS | TBS_ENABLESELRANGE | WS_TABSTOP | WS_DISABLED, 0, 25,
-                             120, 22, kTrackbar);
+    HWND track = MakeControl(TRACKBAR_CLASSA, "Recitation position", TBS_AUTOTICKS | TBS_ENABLESELRANGE | WS_TABSTOP | WS_DISABLED,
+                             0, 25, 72, 22, kTrackbar);
     (void)track;
-    // The list's label, not shown (the bar has no room), just before it.
+    // The labels of the verse field and the chapter list, not shown (the bar
+    // has no room), each just before its control, so that assistive tools
+    // name the controls.
+    MakeControl("STATIC", "Verse to recite", 0, 73, 25, 0, 0, kVerseLabel);
+    ShowWindow(Control(kVerseLabel), SW_HIDE);
+    HWND verse = MakeControl("EDIT", "", WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 73, 25, 46, 20, kVerseField);
+    if (verse) {
+        SendMessageA(verse, EM_LIMITTEXT, 8, 0);
+        EditProc = (WNDPROC)SetWindowLongPtrA(verse, GWLP_WNDPROC, (LONG_PTR)VerseFieldProc);
+    }
     MakeControl("STATIC", "Chapter to recite", 0, 121, 24, 0, 0, kChapterLabel);
     ShowWindow(Control(kChapterLabel), SW_HIDE);
     MakeControl("COMBOBOX", "", CBS_DROPDOWNLIST | CBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_BORDER | WS_TABSTOP,
@@ -311,6 +406,38 @@ void SelectChapter(int chapter, int code) {
         Enable(kPause, false);
     }
     SelectionGuard = 0;
+}
+
+void SetSoundBarVerseText(const char* text) {
+    if (Sound.bar) SetWindowTextA(Control(kVerseField), text);
+}
+
+bool ReciteFromVerse(int chapter, int verse) {
+    if (!Sound.bar || !ChooseChapterForVerse(chapter)) return false;
+    ClearForStart();
+    char path[MAX_PATH + 16];
+    const bool folder = ChapterHasVerseFolder(chapter);
+    if (!folder && !FirstFilePath(path, sizeof path)) return false;
+    if (!ReciteChapter(chapter, folder ? 0 : path, verse)) {
+        if (folder || GetFileAttributesA(TimingFileNameFor(path).c_str()) == INVALID_FILE_ATTRIBUTES)
+            SayNoVersePositions(chapter);
+        Enable(kPlay, true);
+        return false;
+    }
+    Playing();
+    return true;
+}
+
+bool RepeatFromBar(int chapter, int fromVerse, int toVerse, const RepeatOptions& options) {
+    if (!Sound.bar || !ChooseChapterForVerse(chapter)) return false;
+    ClearForStart();
+    if (!RepeatVerses(chapter, fromVerse, toVerse, options)) {
+        if (!RecitalActive()) SayNoVersePositions(chapter);
+        Enable(kPlay, true);
+        return false;
+    }
+    Playing();
+    return true;
 }
 
 LRESULT OnSoundCommand(HWND, int id, int, LPARAM) {

@@ -9,13 +9,19 @@
 #include "app_state.h"
 #include "chapter_names.h"
 #include "error_box.h"
+#include "command_ids.h"
 #include "help.h"
 #include "file_dialog.h"
 #include "list_view.h"
 #include "settings.h"
 #include "sound_bar.h"
+#include "folder_dialog.h"
 #include "sound_list.h"
+#include "verse_recital.h"
+#include "verse_timing.h"
 #include "web_page.h"
+
+#include <string>
 #include "window_dispatch.h"
 
 namespace {
@@ -245,6 +251,61 @@ LRESULT OnSaveAs(HWND dialog, int, int, LPARAM) {
     return TRUE;
 }
 
+// A reciter's folder of verse files ("001001.mp3" ...) as the recitation of
+// the chosen chapter, of every chapter, or of the chapters the folder holds.
+LRESULT OnVerseFolder(HWND dialog, int, int, LPARAM) {
+    char folder[MAX_PATH + 2];
+    if (!BrowseFolder(dialog, folder, sizeof folder)) return TRUE;
+    size_t length = strlen(folder);
+    if (length > 3 && folder[length - 1] == '\\') folder[--length] = 0;
+    char entry[kSoundEntryField];
+    if (!MakeVerseFolderEntry(folder, entry, sizeof entry)) {
+        MessageBoxA(dialog, "This folder can not be a verse folder: its path must be whole and hold no comma.",
+                    Shell.title, MB_OK | MB_ICONINFORMATION);
+        return TRUE;
+    }
+    const int row = SelectedRow(dialog);
+    int answer = IDNO;
+    if (row < 0)
+        answer = MessageBoxA(dialog,
+                             "Recite every chapter from this folder?\n\nYes: all 114 chapters.\nNo: only the "
+                             "chapters whose first verse file is in the folder.",
+                             Shell.title, MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDCANCEL) return TRUE;
+    int assigned = 0;
+    for (int chapter = 1; chapter <= kSoundChapters; chapter++) {
+        bool take = row >= 0 ? chapter == row + 1 : answer == IDYES;
+        if (row < 0 && answer == IDNO) {
+            char name[kVerseFileNameLength + 1];
+            std::string path = std::string(folder) + "\\";
+            take = VerseFileName(chapter, 1, name, sizeof name) &&
+                   GetFileAttributesA((path + name).c_str()) != INVALID_FILE_ATTRIBUTES;
+        }
+        if (!take) continue;
+        memcpy(SoundEntry(chapter), entry, kSoundEntryField);
+        assigned++;
+    }
+    if (assigned) Modified = 1;
+    InvalidateRect(GetDlgItem(dialog, IDC_SOUND_FILES), 0, TRUE);
+    if (!assigned)
+        MessageBoxA(dialog, "The folder holds no verse file 001 of any chapter (such as 001001.mp3).", Shell.title,
+                    MB_OK | MB_ICONINFORMATION);
+    return TRUE;
+}
+
+// The repeat dialog opens once this dialog has closed (the list is kept as
+// it was read), so that the recitation plays from the sound bar.
+LRESULT OnRepeatVerses(HWND dialog, int, int, LPARAM) {
+    if (Modified) {
+        MessageBoxA(dialog, "Save the sound list (OK - Save) or cancel its changes first.", Shell.title,
+                    MB_OK | MB_ICONINFORMATION);
+        return TRUE;
+    }
+    PostMessageA(Shell.mainWindow, WM_COMMAND, kCommandRepeatVerse, 0);
+    Finish(dialog, 0);
+    return TRUE;
+}
+
 LRESULT OnDownload(HWND, int, int, LPARAM) {
     OpenWebPage(Shell.mainWindow, kDownloadPage);
     return TRUE;
@@ -253,6 +314,7 @@ LRESULT OnDownload(HWND, int, int, LPARAM) {
 const CommandMapEntry kCommands[] = {
     {IDOK, OnSave},           {IDCANCEL, OnCancel},          {IDC_HELP_BUTTON, OnHelp},
     {IDC_LOAD_LIST, OnLoadList}, {IDC_SAVE_LIST_AS, OnSaveAs}, {IDC_DOWNLOAD_MP3, OnDownload},
+    {IDC_VERSE_FOLDER, OnVerseFolder}, {IDC_REPEAT_VERSES, OnRepeatVerses},
 };
 const CommandMap kCommandMap = {MAP_SIZE(kCommands), kCommands};
 

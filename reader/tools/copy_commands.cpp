@@ -123,6 +123,18 @@ LRESULT OnCopyCommand(HWND window, int id, int, LPARAM) {
     return 0;
 }
 
+void CopyLineRange(HWND window, int first, int end) {
+    if (!App.bookLoaded || BookLoading || !LineStore) return;
+    std::vector<CopyPiece> pieces = AssembleCopyPieces(first, end, false);
+    const TextConversions system = {SystemToUtf16, SystemFromUtf16};
+    ClipboardTexts texts;
+    if (pieces.empty() || !MakeClipboardTexts(pieces, SystemAnsiCodePage(), system, &texts)) {
+        ErrorBox(window, kErrorNothingToCopy, 0, kGoOn);
+        return;
+    }
+    PutOnClipboard(window, texts);
+}
+
 LRESULT OnSaveAsTextCommand(HWND window, int, int, LPARAM) {
     char path[256];
     if (!AskForExistingFile(window, "Select The Qur'an compressed file to save as text file",

@@ -11,3 +11,5 @@ LRESULT OnCopyCommand(HWND window, int id, int code, LPARAM lParam);
 // clipboard; false when there is nothing to copy.
 bool TextOfCopyCommand(int id, ClipboardTexts* texts);
 LRESULT OnSaveAsTextCommand(HWND window, int id, int code, LPARAM lParam);
+// Display lines first ... end - 1 onto the clipboard (a verse's lines).
+void CopyLineRange(HWND window, int first, int end);

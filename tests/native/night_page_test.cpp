@@ -42,7 +42,8 @@ TEST(NightColours, EveryColourReadsOnTheDarkPage) {
 }
 
 TEST(NightColours, TheDefaultColoursStayApart) {
-    PageColours night = NightColours({0x000000, 0xFF0000, 0x020000FF});
+    // Text, underline, search hit and the recited verse's green (0, 120, 40).
+    PageColours night = NightColours({0x000000, 0xFF0000, 0x020000FF, 0x00287800});
     EXPECT_EQ(night.text, 0xE0E0E0u);
     EXPECT_EQ(night.underline, 0xFF5555u);
     EXPECT_EQ(night.search, 0x025555FFu);
@@ -54,6 +55,9 @@ TEST(NightColours, TheDefaultColoursStayApart) {
     EXPECT_GE(distance(night.text, night.underline), 200);
     EXPECT_GE(distance(night.text, night.search), 200);
     EXPECT_GE(distance(night.underline, night.search), 300);
+    EXPECT_GE(ColourLightness(night.recitation), kNightLightestDark) << std::hex << night.recitation;
+    for (uint32_t other : {night.text, night.underline, night.search})
+        EXPECT_GE(distance(night.recitation, other), 150) << std::hex << other;
 }
 
 // --- view.ini --------------------------------------------------------------

@@ -21,7 +21,7 @@ TEST(UninstallTables, FilesInTheirOrderThenTheFurtherTranslationsThenTheUthmaniT
         "qtext\\uthmtext.tx_", "fonts\\LiberationSans-Regular.ttf", "fonts\\LiberationSans-Bold.ttf",
         "fonts\\LiberationSans-Italic.ttf", "fonts\\DejaVuSans.ttf", "fonts\\DejaVuSans-Bold.ttf", "fonts\\AmiriQuran.ttf",
         "fonts\\LiberationSans-licence.txt", "fonts\\DejaVuSans-licence.txt", "fonts\\AmiriQuran-licence.txt",
-        "fonts\\AmiriQuran.wid"};
+        "fonts\\AmiriQuran.wid", "sound\\fatiha.vtm"};
     ASSERT_EQ(sizeof expected / sizeof expected[0], (size_t)kUninstallFileCount);
     std::set<std::string> names;
     for (int i = 0; i < kUninstallFileCount; i++) {

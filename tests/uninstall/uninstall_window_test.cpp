@@ -31,7 +31,7 @@ const char* const kInstalledFiles[] = {
     "panim.dat", "qtext\\turtext.tx_", "qtext\\rustext.tx_", "qtext\\spatext.tx_", "qtext\\indtext.tx_",
     "qtext\\swetext.tx_", "qtext\\uthmtext.tx_", "fonts\\LiberationSans-Regular.ttf", "fonts\\LiberationSans-Bold.ttf",
     "fonts\\LiberationSans-Italic.ttf", "fonts\\DejaVuSans.ttf", "fonts\\DejaVuSans-Bold.ttf", "fonts\\AmiriQuran.ttf",
-    "fonts\\LiberationSans-licence.txt", "fonts\\DejaVuSans-licence.txt", "fonts\\AmiriQuran-licence.txt"};
+    "fonts\\LiberationSans-licence.txt", "fonts\\DejaVuSans-licence.txt", "fonts\\AmiriQuran-licence.txt", "sound\\fatiha.vtm"};
 const char* const kStartMenuLinks[] = {"Vellora.lnk", "Uninstall.lnk", "Readme.lnk"};
 
 // A string value under HKEY_LOCAL_MACHINE, or "(none)".

@@ -127,7 +127,7 @@ void InstallsThroughItsFourPages(BuildRun& run) {
 
     // Every file byte for byte the build's own, its programs of its word size.
     std::vector<std::string> names = PayloadNames();
-    ASSERT_EQ(names.size(), 36u);
+    ASSERT_EQ(names.size(), 37u);
     for (const std::string& name : names) {
         std::string installed = ReadAll(std::string(kProgramFolder) + "\\" + name);
         EXPECT_FALSE(installed.empty()) << name;

@@ -146,7 +146,7 @@ TEST_F(Installer, InstallsRegistersLinksAndTheReaderStarts) {
     EXPECT_EQ(group, (programs.empty() || programs[0] == '<' ? std::string("C:") : programs) + "\\Vellora");
 
     std::vector<std::string> names = PayloadNames();
-    EXPECT_EQ(names.size(), 36u);
+    EXPECT_EQ(names.size(), 37u);
     for (const std::string& name : names)
         EXPECT_EQ(ReadAll(std::string(kProgramFolder) + "\\" + name), ReadAll(std::string(VELLORA_PROGRAM_DIR) + "\\" + name))
             << name;

@@ -182,7 +182,12 @@ TEST_F(Reader, ChaptersDialogListsAllChaptersAndJumps) {
     ReaderFolder folder("vellora-chapters");
     ASSERT_NE(Start(folder, 10), nullptr);
     std::vector<unsigned> before = ScreenArea(BookArea(main));
-    ClickAt(main, kRightHalfX, kBookMiddleY, true);   // the right button opens the list
+    // The right button on a verse opens the verse's menu, whose last entry
+    // opens the list (its key J).
+    ClickAt(main, kRightHalfX, kBookMiddleY, true);
+    HWND menu = WaitForWindow("#32768", nullptr, 10000);
+    ASSERT_NE(menu, nullptr);
+    PostMessageA(menu, WM_CHAR, 'j', 0);
     HWND dialog = WaitForDialog("Vellora - Qur'an Chapters ( Surahs )");
     ASSERT_NE(dialog, nullptr);
     HWND list = GetDlgItem(dialog, 101);

@@ -9,6 +9,8 @@ writes below the output folder:
     zvjezde.bmp                 800 x 600, 8 bits with colour table (loading screen)
     sound/auzbillh.wav, sBook.wav, sList.wav   16-bit mono PCM cues (synthesised with sox)
     sound/fatiha.mp3            the recitation of chapter 1 (espeak-ng, sox, lame; recitation.py)
+    sound/fatiha.vtm            where each of its verses starts (verse timing file)
+    test-data/verses/CCCVVV.mp3 the tests' reciter folder: a file a verse of chapters 1, 112-114
     resources/cursor1..5.cur, appicon.ico, sounds.ico, underlines.ico, pattern4000.bmp
     resources/menu1000.bmp ... menu1065.bmp   16 x 16, 16 colours (menu entry pictures)
     resources/checkmark.ico     16 x 16 and 32 x 32, 16 colours (checked menu entries)
@@ -1446,6 +1448,9 @@ def main():
         write(os.path.join(snd, "sBook.wav"), wav_bytes(make_book_sound(sx), RATE))
         write(os.path.join(snd, "sList.wav"), wav_bytes(make_page_turn(sx), RATE))
     recitation.make_fatiha(os.path.normpath(QURAN_JSON), os.path.join(snd, "fatiha.mp3"))
+    # The tests' reciter folder (never shipped): verse files of chapters 1, 112-114.
+    recitation.make_verse_files(os.path.normpath(QURAN_JSON), (1, 112, 113, 114),
+                                os.path.join(out, "test-data", "verses"))
 
     pen, hot = pen_cursor()
     write(os.path.join(res, "cursor1.cur"), cursor_file(pen, hot, 4))

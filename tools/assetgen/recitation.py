@@ -21,6 +21,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import wave
 
 VOICE = "ar"
 SPEED = 105          # words per minute: slower than speech, as a recitation is
@@ -41,6 +42,12 @@ ALEF_HAMZA_ABOVE = "\u0623"
 ALEF_HAMZA_BELOW = "\u0625"
 FATHA, DAMMA, KASRA = "\u064e", "\u064f", "\u0650"
 LAM = "\u0644"
+# Signs of the later chapters (not in chapter 1, whose file stays as it was):
+# the small high meem of the iqlab is left to the voice's own nasal, the small
+# waw and yeh of a lengthened vowel are read as the letters.
+SMALL_HIGH_MEEM_ISOLATED = "\u06e2"
+SMALL_WAW, WAW = "\u06e5", "\u0648"
+SMALL_YEH, YEH = "\u06e6", "\u064a"
 
 # What the voice reads as Arabic: the letters hamza to yeh, the vowel signs
 # and shadda (fathatan to sukun), the superscript alef and spaces.
@@ -64,6 +71,7 @@ def spoken_verse(text):
     """The verse as the voice should read it when recited on its own."""
     t = text.replace(SMALL_HIGH_DOTLESS_HEAD_OF_KHAH, SUKUN)
     t = t.replace(ALEF + MADDAH_ABOVE, ALEF)
+    t = t.replace(SMALL_HIGH_MEEM_ISOLATED, "").replace(SMALL_WAW, WAW).replace(SMALL_YEH, YEH)
     # A verse that starts with the connecting alef starts with its vowel:
     # "a" in the article, otherwise "u" before a damma and "i" elsewhere.
     if t.startswith(ALEF_WASLA):
@@ -103,8 +111,50 @@ def tool(name, package):
     return exe
 
 
+# lame without a LAME information frame: the decoded sound begins with the
+# encoder's delay (576 samples) and the decoder's (529), before the first
+# sample of the wave it was given.
+CODEC_DELAY_SAMPLES = 576 + 529
+VERSE_LEAD_SECONDS = 0.2   # silence before a verse file's verse
+VERSE_TAIL_SECONDS = 0.3   # and after it
+
+
+def speak(espeak, verse, wav):
+    subprocess.run([espeak, "-v", VOICE, "-s", str(SPEED), "-p", str(PITCH), "-b", "1",
+                    "-w", wav, verse], check=True)
+
+
+def wav_frames(path):
+    with wave.open(path, "rb") as w:
+        return w.getnframes(), w.getframerate()
+
+
+def encode(sox, lame, inputs, lead, tail, tmp, out_path):
+    """Joins the waves, resamples, sets the level, pads and encodes to out_path."""
+    whole = os.path.join(tmp, "whole.wav")
+    subprocess.run([sox, "-R", "-D", "-V1"] + inputs
+                   + ["-r", str(RATE), "-c", "1", "-b", "16", whole,
+                      "rate", "-v", str(RATE), "gain", "-n", "-1",
+                      "pad", "%.3f" % lead, "%.3f" % tail], check=True)
+    mp3 = os.path.join(tmp, "out.mp3")
+    subprocess.run([lame, "--quiet", "-t", "-m", "m", "--cbr", "-b", str(BITRATE), "-q", "2",
+                    "--resample", "44.1", whole, mp3], check=True)
+    os.makedirs(os.path.dirname(out_path), exist_ok=True)
+    tmp_out = out_path + ".tmp"
+    shutil.copyfile(mp3, tmp_out)
+    os.replace(tmp_out, out_path)
+
+
+def write_text(path, text):
+    tmp_out = path + ".tmp"
+    with open(tmp_out, "w", newline="") as f:
+        f.write(text)
+    os.replace(tmp_out, path)
+
+
 def make_fatiha(quran_json, out_path):
-    """Writes the recitation of chapter 1 to out_path (an .mp3 file)."""
+    """Writes the recitation of chapter 1 to out_path (an .mp3 file) and its
+    verse timing file beside it (.vtm: one "verse start-in-ms" line a verse)."""
     espeak = tool("espeak-ng", "espeak-ng")
     sox = tool("sox", "sox")
     lame = tool("lame", "lame")
@@ -115,27 +165,39 @@ def make_fatiha(quran_json, out_path):
         parts = []
         for k, verse in enumerate(verses):
             wav = os.path.join(tmp, "verse%d.wav" % (k + 1))
-            subprocess.run([espeak, "-v", VOICE, "-s", str(SPEED), "-p", str(PITCH), "-b", "1",
-                            "-w", wav, verse], check=True)
+            speak(espeak, verse, wav)
             parts.append(wav)
         # espeak-ng writes 22050 Hz mono 16-bit; the pause is made to match
         gap = os.path.join(tmp, "gap.wav")
         subprocess.run([sox, "-R", "-D", "-V1", "-n", "-r", "22050", "-c", "1", "-b", "16", gap,
                         "trim", "0", "%.3f" % GAP_SECONDS], check=True)
         joined = []
+        starts = []
+        at = LEAD_SECONDS  # seconds into the padded wave
         for k, wav in enumerate(parts):
             if k:
                 joined.append(gap)
+                at += GAP_SECONDS
             joined.append(wav)
-        whole = os.path.join(tmp, "fatiha.wav")
-        subprocess.run([sox, "-R", "-D", "-V1"] + joined
-                       + ["-r", str(RATE), "-c", "1", "-b", "16", whole,
-                          "rate", "-v", str(RATE), "gain", "-n", "-1",
-                          "pad", "%.3f" % LEAD_SECONDS, "%.3f" % TAIL_SECONDS], check=True)
-        mp3 = os.path.join(tmp, "fatiha.mp3")
-        subprocess.run([lame, "--quiet", "-t", "-m", "m", "--cbr", "-b", str(BITRATE), "-q", "2",
-                        "--resample", "44.1", whole, mp3], check=True)
-        os.makedirs(os.path.dirname(out_path), exist_ok=True)
-        tmp_out = out_path + ".tmp"
-        shutil.copyfile(mp3, tmp_out)
-        os.replace(tmp_out, out_path)
+            starts.append(at)
+            frames, rate = wav_frames(wav)
+            at += frames / rate
+        encode(sox, lame, joined, LEAD_SECONDS, TAIL_SECONDS, tmp, out_path)
+    delay = CODEC_DELAY_SAMPLES / RATE
+    lines = ["%d %d\r\n" % (k + 1, round((start + delay) * 1000)) for k, start in enumerate(starts)]
+    write_text(os.path.splitext(out_path)[0] + ".vtm", "".join(lines))
+
+
+def make_verse_files(quran_json, chapters, folder):
+    """A reciter's folder for the tests: one MP3 a verse, "CCCVVV.mp3"."""
+    espeak = tool("espeak-ng", "espeak-ng")
+    sox = tool("sox", "sox")
+    lame = tool("lame", "lame")
+    os.makedirs(folder, exist_ok=True)
+    for chapter in chapters:
+        for k, text in enumerate(chapter_verses(quran_json, chapter)):
+            with tempfile.TemporaryDirectory(prefix="vellora-verse-") as tmp:
+                wav = os.path.join(tmp, "verse.wav")
+                speak(espeak, spoken_verse(text), wav)
+                encode(sox, lame, [wav], VERSE_LEAD_SECONDS, VERSE_TAIL_SECONDS, tmp,
+                       os.path.join(folder, "%03d%03d.mp3" % (chapter, k + 1)))

@@ -123,6 +123,10 @@ seed("qsearch_cgi", "arabic", b"\x00search=%D8%A7%D9%84%D8%B1%D8%AD%D9%85%D9%86&
 seed("prayer_options", "good.ini", b"\x03zone=India Standard Time\r\noffsetminutes=330\r\nmethod=4\r\nasrschool=1\r\n"
      b"highlatitude=0\r\nhijriadjustment=-1\r\n")
 seed("prayer_options", "damaged.ini", b"\xfd\xef\xbb\xbf; hand-made\nzone=a=b\noffsetminutes=99999\nmethod=-1\nhijriadjustment=+2\n")
+seed("verse_timing", "fatiha.vtm", (40907).to_bytes(4, "little") + shipped("sound/fatiha.vtm"))
+seed("verse_timing", "unsorted.vtm", (40000).to_bytes(4, "little") + b"1 400\r\n3 8000\r\n2 4000\r\n")
+seed("verse_timing", "recitation.ini", (0).to_bytes(4, "little")
+     + b"repeatcount=3\r\nrepeatpausems=1000\r\nrepeatfrom=113:1\r\nrepeatto=113:2\r\n")
 
 # Registry TZI values (REG_TZI_FORMAT): western Europe, eastern Australia with
 # its daylight time across the new year, and India without daylight saving.

@@ -5,7 +5,7 @@ fuzz_top="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 fuzz_out="$fuzz_top/out/fuzz"
 
 FUZZ_TARGETS=(book_loader settings menu_records underline_file sound_list page_picture prayer_animation
-  payload_archive mp3_frames html_pages qsearch_cgi shaped_widths prayer_options zone_rules)
+  payload_archive mp3_frames html_pages qsearch_cgi shaped_widths prayer_options zone_rules verse_timing)
 
 # The modules (below the top folder) and libraries each target is built from.
 fuzz_target_sources() {
@@ -24,6 +24,7 @@ fuzz_target_sources() {
     shaped_widths) echo reader/core/book/shaped_widths.cpp reader/core/text/whole_file.cpp ;;
     prayer_options) echo reader/prayer/logic/prayer_options.cpp reader/core/text/key_value_text.cpp reader/core/text/whole_file.cpp ;;
     zone_rules) echo reader/prayer/logic/zone_rules.cpp ;;
+    verse_timing) echo reader/recitation/logic/verse_timing.cpp reader/core/text/key_value_text.cpp reader/core/text/whole_file.cpp ;;
     *) echo "unknown fuzz target $1" >&2; return 1 ;;
   esac
 }

@@ -38,5 +38,5 @@ uint32_t NightColour(uint32_t dayColour) {
 }
 
 PageColours NightColours(const PageColours& day) {
-    return {NightColour(day.text), NightColour(day.underline), NightColour(day.search)};
+    return {NightColour(day.text), NightColour(day.underline), NightColour(day.search), NightColour(day.recitation)};
 }

@@ -5,7 +5,7 @@
 #include <stdint.h>
 
 struct PageColours {
-    uint32_t text, underline, search;
+    uint32_t text, underline, search, recitation;
 };
 
 enum {

@@ -5,6 +5,7 @@
 #include "chapter_pages.h"
 #include "command_ids.h"
 #include "cues.h"
+#include "recitation_highlight.h"
 #include "search_highlight.h"
 #include "settings.h"
 #include "sound_bar.h"
@@ -297,6 +298,8 @@ LRESULT OnRightButtonDown(HWND window, UINT, WPARAM, LPARAM lParam) {
         return 0;
     }
     ReleaseCapture();
+    // A verse's own menu, when the recitation takes the click.
+    if (Recited.rightClick && !BookView.turnTimer && Recited.rightClick(window, at)) return 0;
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(kCommandJumpToChapter, 0), 0);
     return 0;
 }

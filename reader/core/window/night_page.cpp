@@ -1,5 +1,7 @@
 #include "night_page.h"
 
+#include "recitation_highlight.h"
+
 #include "app_paths.h"
 #include "app_state.h"
 #include "command_ids.h"
@@ -24,7 +26,9 @@ void LoadNightPage(void) {
     NightPage.on = options.nightPage;
 }
 
-PageColours DayPageColours(void) { return {Settings.TextColour, Settings.UnderlineColour, Settings.SearchColour}; }
+PageColours DayPageColours(void) {
+    return {Settings.TextColour, Settings.UnderlineColour, Settings.SearchColour, kRecitationColour};
+}
 
 PageColours ShownPageColours(void) { return NightPage.on ? NightColours(DayPageColours()) : DayPageColours(); }
 

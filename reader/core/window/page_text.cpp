@@ -7,6 +7,7 @@
 #include "book_text.h"
 #include "book_view_state.h"
 #include "night_page.h"
+#include "recitation_highlight.h"
 #include "search_highlight.h"
 #include "settings.h"
 #include "shaped_book_surface.h"
@@ -190,11 +191,13 @@ void DrawLines(Picture& target, int x, int y, int kind, PageNumberPlace place, i
         } else {
             int mark = LineMarks[line];
             SelectObject(dc, fonts.text);
+            const bool recited = !searchKind && mark <= 100 && RecitedLine(line);
+            if (recited) SetTextColor(dc, colours.recitation);
             if (!searchKind && mark > 100)
                 SetTextColor(dc, mark == 255 ? colours.underline : colours.search);
             if (!searchKind && mark > 100 && mark != 255 && !IsTurningKind(kind)) Highlight.shownX = x;
             DrawOrdinaryLine(dc, x, cy, line, arabic, shaped);
-            if (!searchKind && mark > 100) SetTextColor(dc, textColour);
+            if (recited || (!searchKind && mark > 100)) SetTextColor(dc, textColour);
             cy += h;
         }
         int index = line - first + 1;
