@@ -16,6 +16,7 @@
 #include "method_reference.h"
 #include "month_timetable.h"
 
+#include "crlf_lines.h"
 #include "scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -26,14 +27,7 @@ const int kHeaderLines = 5;
 const int kTimesPerDay = 6;
 const int kDayLineLength = 14 + 6 * 10;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "text after the last line end";
-    return lines;
-}
+std::vector<std::string> Lines(const std::string& text) { return CrLfLines(text); }
 
 ZoneRules Zone(int bias, ZoneTransition standardStart, ZoneTransition daylightStart) {
     ZoneRules zone = {bias, 0, -60, standardStart, daylightStart};

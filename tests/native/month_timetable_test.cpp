@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "crlf_lines.h"
 #include "scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -44,14 +45,7 @@ TEST(FormatClockTime, NeverOverrunsASmallBuffer) {
     EXPECT_EQ(text[3], 'x');
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "text after the last line end";
-    return lines;
-}
+std::vector<std::string> Lines(const std::string& text) { return CrLfLines(text); }
 
 // The marks before ASr and ISHaa' are grave accents (0x60).
 static_assert('`' == 0x60, "grave accent");

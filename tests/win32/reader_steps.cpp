@@ -17,6 +17,7 @@
 
 #include "book_on_screen.h"
 #include "build_steps.h"
+#include "played_samples.h"
 #include "file_printer.h"
 #include "month_timetable.h"
 #include "reader_folder.h"
@@ -465,21 +466,8 @@ void PlaysChapterOne(BuildRun& run) {
     std::string decoded = ReadAll(WindowsPathOfUnix(reference)), played = ReadAll(WindowsPathOfUnix(captured));
     DeleteFileA(WindowsPathOfUnix(reference).c_str());
     ASSERT_GT(decoded.size(), 1000000u);
-    size_t i = 0, j = 0, gaps = 0;
-    while (i < decoded.size() && j < played.size()) {
-        if (played[j] == decoded[i]) {
-            i++, j++;
-            continue;
-        }
-        // Silence the device added: the decoded samples go on after it.
-        size_t silence = 0;
-        while (j + silence < played.size() && played[j + silence] == 0) silence++;
-        size_t skip = 1;
-        const size_t kMatch = 256;
-        while (skip <= silence && played.compare(j + skip, kMatch, decoded, i, kMatch) != 0) skip++;
-        if (skip > silence) break;
-        j += skip, gaps++;
-    }
+    PlayedMatch match = FollowThroughDeviceSilence(played, 0, decoded);
+    size_t i = match.wantedMatched, j = match.playedEnd, gaps = match.gaps;
     EXPECT_EQ(i, decoded.size()) << "the played samples part from mpg123's at decoded byte " << i << ", played byte " << j;
     EXPECT_EQ(played.find_first_not_of('\0', j), std::string::npos) << "then silence";
     EXPECT_LT(gaps, 20u) << "silences the device put between late buffers";

@@ -6,7 +6,11 @@
 
 #include <commctrl.h>
 
+#include <ctype.h>
+
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "window_driver.h"
@@ -114,4 +118,21 @@ inline int CountInBand(RECT area, TextBand band, const std::function<bool(unsign
     int count = 0;
     for (unsigned c : ScreenArea(rows)) count += test(c) ? 1 : 0;
     return count;
+}
+
+// The words of five letters and more in a text read by OCR, in lower case:
+// what two readings of the same page share however the short words and the
+// punctuation came out.
+inline std::set<std::string> OcrWords(const std::string& text) {
+    std::set<std::string> words;
+    std::string word;
+    for (char c : text + " ") {
+        if (isalpha((unsigned char)c)) {
+            word += (char)tolower((unsigned char)c);
+        } else {
+            if (word.size() >= 5) words.insert(word);
+            word.clear();
+        }
+    }
+    return words;
 }

@@ -39,20 +39,6 @@ int CountLight(const std::vector<unsigned>& pixels, int atLeast) {
     return n;
 }
 
-std::set<std::string> Words(const std::string& text) {
-    std::set<std::string> words;
-    std::string word;
-    for (char c : text + " ") {
-        if (isalpha((unsigned char)c)) {
-            word += (char)tolower((unsigned char)c);
-        } else {
-            if (word.size() >= 5) words.insert(word);
-            word.clear();
-        }
-    }
-    return words;
-}
-
 class NightPage : public ReaderSession {
 protected:
     HWND Start(ReaderFolder& folder) {
@@ -61,7 +47,7 @@ protected:
     }
     // The words OCR reads in the upper half of the right page (the translation's).
     static std::set<std::string> RightPageWords(const std::string& shot) {
-        return Words(ReadTextInPicture(shot, 400, 40, 400, 240));
+        return OcrWords(ReadTextInPicture(shot, 400, 40, 400, 240));
     }
     bool WaitForDark() {
         return WaitForBookAtRest(main, [&] { return MeanBrightness(ScreenArea(BookArea(main))) < kDarkBook; });

@@ -188,20 +188,6 @@ int PageNumberAt(const Sheet& sheet, double x, double y, double width, double he
     return best;
 }
 
-std::set<std::string> Words(const std::string& text) {
-    std::set<std::string> words;
-    std::string word;
-    for (char c : text + " ") {
-        if (isalpha((unsigned char)c)) {
-            word += (char)tolower((unsigned char)c);
-        } else {
-            if (word.size() >= 5) words.insert(word);
-            word.clear();
-        }
-    }
-    return words;
-}
-
 class ReaderPrint : public ReaderSession {
 protected:
     void SetUp() override {
@@ -282,7 +268,7 @@ TEST_F(ReaderPrint, RightPageInColourAndInBlackAndWhite) {
     ASSERT_TRUE(SaveXScreenshot(shot));
     // The words of the upper half of the right page on the screen (half
     // the page keeps the OCR short).
-    std::set<std::string> shown = Words(ReadTextInPicture(shot, 400, 40, 400, 240));
+    std::set<std::string> shown = OcrWords(ReadTextInPicture(shot, 400, 40, 400, 240));
     ASSERT_GE(shown.size(), 8u);
 
     ASSERT_GT(Print(), 0);
@@ -291,7 +277,7 @@ TEST_F(ReaderPrint, RightPageInColourAndInBlackAndWhite) {
     const Sheet& sheet = sheets[0];
     // Compute Size on letter paper: the page fills the sheet.
     EXPECT_EQ(PageNumberAt(sheet, 0, 0, sheet.width, sheet.height), 40);
-    std::set<std::string> printed = Words(ReadTextInPicture(sheet.file, 0, 0, sheet.width, sheet.height * 300 / 516));
+    std::set<std::string> printed = OcrWords(ReadTextInPicture(sheet.file, 0, 0, sheet.width, sheet.height * 300 / 516));
     int common = 0;
     for (const std::string& w : shown) common += printed.count(w) ? 1 : 0;
     EXPECT_GE(common, (int)shown.size() / 2) << "printed words: " << printed.size();
@@ -590,14 +576,14 @@ TEST_F(ReaderPrint, TheNightPagePrintsInTheDaysColours) {
     EXPECT_GT(MeanBrightness(ScreenArea(BookArea(main))), 150) << "the day page is shown";
     std::string shot = UnixOutput("print-night-day-screen.png");
     ASSERT_TRUE(SaveXScreenshot(shot));
-    std::set<std::string> shown = Words(ReadTextInPicture(shot, 400, 40, 400, 240));
+    std::set<std::string> shown = OcrWords(ReadTextInPicture(shot, 400, 40, 400, 240));
     ASSERT_GE(shown.size(), 8u);
     ASSERT_GT(Print(), 0);
     std::vector<Sheet> day = ReadOutput("day24", 100);
     ASSERT_EQ(day.size(), 1u);
     EXPECT_TRUE(night[0].width == day[0].width && night[0].height == day[0].height && night[0].rgb == day[0].rgb)
         << "the night page's print differs from the day page's";
-    std::set<std::string> printed = Words(ReadTextInPicture(night[0].file, 0, 0, night[0].width, night[0].height * 300 / 516));
+    std::set<std::string> printed = OcrWords(ReadTextInPicture(night[0].file, 0, 0, night[0].width, night[0].height * 300 / 516));
     int common = 0;
     for (const std::string& w : shown) common += printed.count(w) ? 1 : 0;
     EXPECT_GE(common, (int)shown.size() / 2);

@@ -22,6 +22,7 @@
 
 #include "book_on_screen.h"
 #include "reader_session.h"
+#include "played_samples.h"
 #include "window_driver.h"
 
 namespace {
@@ -72,22 +73,9 @@ std::string Decoded(const std::string& unixMp3) {
 // Where played holds wanted from byte `at` on, with silence the device may
 // have put between late buffers; the byte after the match, or npos.
 size_t MatchWithDeviceSilence(const std::string& played, size_t at, const std::string& wanted, size_t* gaps) {
-    size_t i = 0, j = at;
-    while (i < wanted.size() && j < played.size()) {
-        if (played[j] == wanted[i]) {
-            i++, j++;
-            continue;
-        }
-        size_t silence = 0;
-        while (j + silence < played.size() && played[j + silence] == 0) silence++;
-        size_t skip = 1;
-        const size_t kMatch = 256;
-        while (skip <= silence && played.compare(j + skip, kMatch, wanted, i, kMatch) != 0) skip++;
-        if (skip > silence) return std::string::npos;
-        j += skip;
-        if (gaps) ++*gaps;
-    }
-    return i == wanted.size() ? j : std::string::npos;
+    PlayedMatch match = FollowThroughDeviceSilence(played, at, wanted);
+    if (gaps) *gaps += match.gaps;
+    return match.wantedMatched == wanted.size() ? match.playedEnd : std::string::npos;
 }
 
 size_t ZerosFrom(const std::string& bytes, size_t at) {
