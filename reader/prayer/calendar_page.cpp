@@ -184,7 +184,7 @@ LRESULT OnAdjustment(HWND page, int, int code, LPARAM) {
     if (row < 0) return TRUE;
     int oldHijriYear = today.hijriYear;
     Companion.hijriAdjustment = (int)row - kLargestAdjustment;
-    SaveCompanionOptions();
+    SaveCompanionOptions(page);
     ReadToday();
     if (shownHijriYear == oldHijriYear) shownHijriYear = today.hijriYear;
     FillLabels(page);

@@ -149,7 +149,7 @@ void TakeOverFields(HWND page) {
     Companion.asrSchool = SelectedRow(page, IDC_PT_ASR);
     Companion.highLatitudeRule = SelectedRow(page, IDC_PT_HIGH_LATITUDE);
     Settings.TimeZone = (int32_t)(minutes / kMinutesPerHour);
-    SaveCompanionOptions();
+    SaveCompanionOptions(page);
 }
 
 TimetableRequest RequestFromSettings() {

@@ -18,6 +18,6 @@ enum { kShowTimetablePage = WM_APP + 1 };
 // The companion's own settings (prayers.ini beside the configuration): the
 // time zone, the method, the Asr school, the high-latitude rule and the Hijri
 // adjustment. Read when the dialog opens; saved whenever a page takes them
-// over.
+// over (a file that cannot be written is said in a box over `owner`).
 extern PrayerOptions Companion;
-void SaveCompanionOptions();
+void SaveCompanionOptions(HWND owner);

@@ -6,6 +6,7 @@
 #include "../resources/resource_ids.h"
 #include "app_paths.h"
 #include "app_state.h"
+#include "error_box.h"
 #include "prayer_pages.h"
 #include "settings.h"
 #include "window_dispatch.h"
@@ -18,10 +19,11 @@ namespace {
 void CompanionPath(char* path, size_t size) { BuildAppPath(path, size, kPrayerOptionsFile); }
 }  // namespace
 
-void SaveCompanionOptions() {
+void SaveCompanionOptions(HWND owner) {
     char path[kPathMax];
     CompanionPath(path, sizeof path);
-    SavePrayerOptions(path, Companion);
+    // The old file stays whole; the settings hold for this run all the same.
+    if (!SavePrayerOptions(path, Companion)) ErrorBox(owner, kErrorCannotOpen, path, kGoOn);
 }
 
 namespace {

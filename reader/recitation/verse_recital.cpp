@@ -14,6 +14,7 @@
 #include "book_view_state.h"
 #include "command_ids.h"
 #include "copy_commands.h"
+#include "error_box.h"
 #include "folder_paths.h"
 #include "navigation.h"
 #include "page_text.h"
@@ -319,10 +320,7 @@ void LoadRecitationSettings(void) {
 void SaveRecitationSettings(HWND owner) {
     char path[MAX_PATH + 32];
     BuildAppPath(path, sizeof path, kRecitationOptionsFile);
-    if (!SaveRecitationOptions(path, Options)) {
-        std::string text = std::string("Can not save the recitation settings in:\n") + path;
-        MessageBoxA(owner, text.c_str(), kBoxTitle, MB_OK | MB_ICONWARNING);
-    }
+    if (!SaveRecitationOptions(path, Options)) ErrorBox(owner, kErrorCannotOpen, path, kGoOn);
 }
 
 // ---- The verse menu -------------------------------------------------------------

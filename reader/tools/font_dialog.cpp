@@ -16,6 +16,7 @@
 #include "page_text.h"
 #include "palette_colour_dialog.h"
 #include "settings.h"
+#include "text_size_steps.h"
 #include "window_dispatch.h"
 
 namespace {
@@ -114,7 +115,7 @@ LRESULT OnGetFont(HWND dialog, int, int, LPARAM) {
     choose.lpLogFont = &font;
     choose.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_FORCEFONTEXIST | CF_LIMITSIZE;
     choose.nSizeMin = 0;
-    choose.nSizeMax = 22;
+    choose.nSizeMax = kLargestChosenPoints;
     if (!ChooseFontA(&choose)) return TRUE;
     memcpy(Settings.ChosenFont, &font, sizeof font);
     FontChosen = true;

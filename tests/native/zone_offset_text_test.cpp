@@ -18,7 +18,7 @@ TEST(ZoneOffsetText, ReadsTheWaysAnOffsetIsTyped) {
         {"14", true, 840},      {"-12", true, -720},    {"14:00", true, 840},   {"14:01", false, 0},
         {"15", false, 0},       {"", false, 0},         {"-", false, 0},        {"abc", false, 0},
         {"3abc", false, 0},     {"5:3", false, 0},      {"5:60", false, 0},     {"5:300", false, 0},
-        {"123", false, 0},      {"5.", false, 0},       {"+-5", false, 0},      {"5 30", false, 0},
+        {"123", false, 0},      {"-13", false, 0},      {"-12:30", false, 0},      {"5.", false, 0},       {"+-5", false, 0},      {"5 30", false, 0},
     };
     for (auto& c : cases) {
         int minutes = 12345;

@@ -24,7 +24,7 @@ fuzz_target_sources() {
     shaped_widths) echo reader/core/book/shaped_widths.cpp reader/core/text/whole_file.cpp ;;
     prayer_options) echo reader/prayer/logic/prayer_options.cpp reader/core/text/key_value_text.cpp reader/core/text/whole_file.cpp ;;
     zone_rules) echo reader/prayer/logic/zone_rules.cpp ;;
-    verse_timing) echo reader/recitation/logic/verse_timing.cpp reader/core/text/key_value_text.cpp reader/core/text/whole_file.cpp ;;
+    verse_timing) echo reader/recitation/logic/verse_timing.cpp reader/core/rules/go_to_target.cpp reader/core/rules/verse_counts.cpp reader/core/text/key_value_text.cpp reader/core/text/whole_file.cpp ;;
     *) echo "unknown fuzz target $1" >&2; return 1 ;;
   esac
 }

@@ -5,6 +5,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include "prayer_options.h"
+
 namespace {
 
 enum { kMinutesPerHour = 60 };
@@ -50,9 +52,9 @@ bool ParseZoneOffsetText(const char* text, int* minutesEast) {
         minutes = lround(fraction * kMinutesPerHour);
     }
     if (*SkipSpaces(at) != 0) return false;
-    long total = hours * kMinutesPerHour + minutes;
-    if (total > kWidestZoneOffsetMinutes) return false;
-    *minutesEast = (int)(sign * total);
+    long total = sign * (hours * kMinutesPerHour + minutes);
+    if (total < kMinOffsetMinutes || total > kMaxOffsetMinutes) return false;
+    *minutesEast = (int)total;
     return true;
 }
 

@@ -5,11 +5,10 @@
 
 #include <string>
 
-// The widest offsets in use: Baker Island (UTC-12) to Kiribati (UTC+14).
-enum { kWidestZoneOffsetMinutes = 14 * 60 };
-
 // The offset in minutes east of Greenwich; false (and 0) for a text that is
-// not an offset or lies beyond kWidestZoneOffsetMinutes.
+// not an offset or lies outside the zones' span, kMinOffsetMinutes to
+// kMaxOffsetMinutes (prayer_options.h: UTC-12 to UTC+14), which the
+// companion's settings keep.
 bool ParseZoneOffsetText(const char* text, int* minutesEast);
 
 // Whole hours as a plain number ("1", "-5"), others as hours and minutes

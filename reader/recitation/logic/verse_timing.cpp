@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "book_text.h"
+#include "go_to_target.h"
 #include "key_value_text.h"
 #include "whole_file.h"
 
@@ -10,7 +12,6 @@ const char kRecitationOptionsFile[] = "recitation.ini";
 
 namespace {
 
-const int kChapters = 114;
 const uint32_t kMaxStartMs = 24u * 3600u * 1000u;  // a day: nothing recites longer
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -118,7 +119,7 @@ int VerseAtPosition(const VerseTiming& timing, uint32_t ms) {
 }
 
 int VerseFileName(int chapter, int verse, char* out, size_t outSize) {
-    if (chapter < 1 || chapter > kChapters || verse < 1 || verse > kMaxChapterVerses ||
+    if (chapter < 1 || chapter > kChapterCount || verse < 1 || verse > kMaxChapterVerses ||
         outSize < kVerseFileNameLength + 1)
         return 0;
     snprintf(out, outSize, "%03d%03d.mp3", chapter, verse);
@@ -133,7 +134,7 @@ int ParseVerseFileName(const char* name, int* chapter, int* verse) {
     if (ext[0] != '.' || (ext[1] | 0x20) != 'm' || (ext[2] | 0x20) != 'p' || ext[3] != '3') return 0;
     const int c = (name[0] - '0') * 100 + (name[1] - '0') * 10 + (name[2] - '0');
     const int v = (name[3] - '0') * 100 + (name[4] - '0') * 10 + (name[5] - '0');
-    if (c < 1 || c > kChapters || v < 1 || v > kMaxChapterVerses) return 0;
+    if (c < 1 || c > kChapterCount || v < 1 || v > kMaxChapterVerses) return 0;
     *chapter = c;
     *verse = v;
     return 1;
@@ -169,16 +170,12 @@ std::string ChapterVerseText(int chapter, int verse) {
 }  // namespace
 
 int ParseChapterVerse(const std::string& text, int* chapter, int* verse) {
-    const size_t colon = text.find(':');
-    if (colon == std::string::npos) return 0;
-    int c = 0, v = 0;
-    const std::string left = text.substr(0, colon), right = text.substr(colon + 1);
-    if (left.empty() || right.empty() || left[0] == '+' || left[0] == '-' || right[0] == '+' || right[0] == '-')
-        return 0;
-    if (!ParseSettingNumber(left, &c) || !ParseSettingNumber(right, &v)) return 0;
-    if (c < 1 || c > kChapters || v < 1 || v > kMaxChapterVerses) return 0;
-    *chapter = c;
-    *verse = v;
+    // The Go to box's reading of a verse, so that every field that takes one
+    // takes the same forms and knows each chapter's verses.
+    const GoToTarget target = ParseGoToTarget(text.c_str());
+    if (target.kind != kGoToVerse) return 0;
+    *chapter = target.chapter;
+    *verse = target.verse;
     return 1;
 }
 

@@ -103,7 +103,8 @@ std::string FormatRecitationOptions(const RecitationOptions& options);
 bool LoadRecitationOptions(const char* path, RecitationOptions* options);
 bool SaveRecitationOptions(const char* path, const RecitationOptions& options);
 
-// "113:2" -> 113, 2. 0 for anything else (chapter 1..114, verse 1..286).
+// "113:2" (or "113 : 2") -> 113, 2, as the Go to box reads a verse; 0 for
+// anything else, a verse the chapter does not have among it.
 int ParseChapterVerse(const std::string& text, int* chapter, int* verse);
 
 // ---- A verse folder in a sound list ----------------------------------------
