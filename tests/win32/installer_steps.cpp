@@ -150,12 +150,12 @@ void InstallsThroughItsFourPages(BuildRun& run) {
     std::string group = ShortcutGroup(build);
     EXPECT_EQ(group, (programs[0] == '<' ? std::string("C:") : programs) + "\\Vellora");
 
-    EXPECT_TRUE(SameFile(LinkTarget(group + "\\Vellora.lnk"), std::string(kProgramFolder) + "\\Vellora.exe"));
-    EXPECT_TRUE(SameFile(LinkTarget(group + "\\Uninstall.lnk"), std::string(kProgramFolder) + "\\uninstall.exe"));
-    EXPECT_TRUE(SameFile(LinkTarget(group + "\\Readme.lnk"), std::string(kProgramFolder) + "\\Readme.wri"));
+    EXPECT_PRED2(SameFile, LinkTarget(group + "\\Vellora.lnk"), std::string(kProgramFolder) + "\\Vellora.exe");
+    EXPECT_PRED2(SameFile, LinkTarget(group + "\\Uninstall.lnk"), std::string(kProgramFolder) + "\\uninstall.exe");
+    EXPECT_PRED2(SameFile, LinkTarget(group + "\\Readme.lnk"), std::string(kProgramFolder) + "\\Readme.wri");
     std::string desktop = RegistryText(kShellFolders, "Common Desktop", view);
     if (desktop[0] != '<') {
-        EXPECT_TRUE(SameFile(LinkTarget(desktop + "\\Vellora.lnk"), std::string(kProgramFolder) + "\\Vellora.exe"));
+        EXPECT_PRED2(SameFile, LinkTarget(desktop + "\\Vellora.lnk"), std::string(kProgramFolder) + "\\Vellora.exe");
     }
 }
 

@@ -22,18 +22,21 @@ inline std::string RegistryText(const char* key, const char* value, REGSAM view 
     return read == ERROR_SUCCESS && type == REG_SZ ? data : "<no value>";
 }
 
-// The path a shortcut (.lnk) points at, or "<unreadable>".
+// The path a shortcut (.lnk) points at, or what kept it from being read:
+// "<no link>", "<not loaded>", "<no path>" (a failure says which step).
 inline std::string LinkTarget(const std::string& link) {
-    std::string target = "<unreadable>";
+    if (GetFileAttributesA(link.c_str()) == INVALID_FILE_ATTRIBUTES) return "<no link>";
+    std::string target = "<no shell link object>";
     CoInitialize(0);
     IShellLinkA* shell = nullptr;
     if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, 0, CLSCTX_INPROC_SERVER, IID_IShellLinkA, (void**)&shell))) {
         IPersistFile* file = nullptr;
         WCHAR wide[MAX_PATH];
         MultiByteToWideChar(CP_ACP, 0, link.c_str(), -1, wide, MAX_PATH);
+        target = "<not loaded>";
         if (SUCCEEDED(shell->QueryInterface(IID_IPersistFile, (void**)&file)) && SUCCEEDED(file->Load(wide, 0))) {
             char path[MAX_PATH] = "";
-            if (SUCCEEDED(shell->GetPath(path, MAX_PATH, 0, 0))) target = path;
+            target = SUCCEEDED(shell->GetPath(path, MAX_PATH, 0, 0)) ? std::string(path) : "<no path>";
         }
         if (file) file->Release();
         shell->Release();

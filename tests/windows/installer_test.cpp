@@ -152,13 +152,13 @@ TEST_F(Installer, InstallsRegistersLinksAndTheReaderStarts) {
             << name;
     EXPECT_TRUE(std::filesystem::is_directory(std::string(kProgramFolder) + "\\AImages"));
 
-    EXPECT_TRUE(SameFile(LinkTarget(group + "\\Vellora.lnk"), std::string(kProgramFolder) + "\\Vellora.exe"));
-    EXPECT_TRUE(SameFile(LinkTarget(group + "\\Uninstall.lnk"), std::string(kProgramFolder) + "\\uninstall.exe"));
-    EXPECT_TRUE(SameFile(LinkTarget(group + "\\Readme.lnk"), std::string(kProgramFolder) + "\\Readme.wri"));
+    EXPECT_PRED2(SameFile, LinkTarget(group + "\\Vellora.lnk"), std::string(kProgramFolder) + "\\Vellora.exe");
+    EXPECT_PRED2(SameFile, LinkTarget(group + "\\Uninstall.lnk"), std::string(kProgramFolder) + "\\uninstall.exe");
+    EXPECT_PRED2(SameFile, LinkTarget(group + "\\Readme.lnk"), std::string(kProgramFolder) + "\\Readme.wri");
     std::string desktop = RegistryText("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
                                        "Common Desktop");
     if (desktop[0] != '<') {
-        EXPECT_TRUE(SameFile(LinkTarget(desktop + "\\Vellora.lnk"), std::string(kProgramFolder) + "\\Vellora.exe"));
+        EXPECT_PRED2(SameFile, LinkTarget(desktop + "\\Vellora.lnk"), std::string(kProgramFolder) + "\\Vellora.exe");
     }
 
     // The installed reader, started in its folder as the shortcut starts it.
