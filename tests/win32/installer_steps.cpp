@@ -5,11 +5,6 @@
 
 #include <windows.h>
 
-#include <objbase.h>
-#include <objidl.h>
-#include <shlguid.h>
-#include <shlobj.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
