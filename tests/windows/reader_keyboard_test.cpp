@@ -14,6 +14,7 @@
 #include <string>
 
 #include "book_on_screen.h"
+#include "file_printer.h"
 #include "reader_session.h"
 #include "window_driver.h"
 #include "../../reader/resources/resource_ids.h"
@@ -26,6 +27,7 @@ const char kAddBookmarkCaption[] = "Vellora - Add bookmark";
 const char kBookmarksCaption[] = "Vellora - Bookmarks";
 const char kSearchCaption[] = "Vellora - Search";
 const char kHelpViewerClass[] = "HH Parent";
+const char kKeysPrinter[] = "Vellora Keys Printer";
 enum { kSoundBarShown = 1543, kBarPlay = 402, kBarPause = 403 };
 
 std::string Lower(std::string s) {
@@ -161,6 +163,11 @@ TEST_F(Keyboard, MenuEntriesShowTheirKeys) {
 TEST_F(Keyboard, EveryDialogClosesWithEsc) {
     ReaderFolder folder("vellora-keys-dialogs");
     folder.SetSettingsInt(kSoundBarShown, 1);
+    // The print dialogs open only where there is a printer.
+    ASSERT_TRUE(InstallFilePrinter(kKeysPrinter, UnixOutput("keys-printed.ps"), false));
+    struct PrinterRemoved {
+        ~PrinterRemoved() { RemoveFilePrinter(kKeysPrinter); }
+    } printerRemoved;
     ASSERT_NE(Start(folder, 10), nullptr);
     const struct {
         int command;
@@ -181,6 +188,8 @@ TEST_F(Keyboard, EveryDialogClosesWithEsc) {
         {kCommandBookmarks, kBookmarksCaption},
         {kCommandAddBookmark, kAddBookmarkCaption},
         {kCommandSoundLists, "Vellora - sound files"},
+        {kCommandPrintSetup, "Vellora - Page Setup / Print"},
+        {kCommandPrint, "Print"},
         {kCommandAbout, "Vellora - About"},
     };
     for (const auto& d : kDialogs) {
