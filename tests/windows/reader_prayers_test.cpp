@@ -380,6 +380,43 @@ TEST_F(ReaderPrayers, CalendarShowsLaterHijriYearsAndTheAdjustmentMovesToday) {
     EXPECT_NE(kept.find("hijriadjustment=1\r\n"), std::string::npos) << "the adjustment is kept: " << kept;
 }
 
+// Where prayers.ini cannot be written (a folder holds its name), leaving
+// the options page says so in the house's box; the choice holds for this
+// run all the same, and nothing is written in the folder's place.
+TEST_F(ReaderPrayers, ASettingThatCannotBeSavedIsSaidAndHoldsForTheRun) {
+    ReaderFolder folder("vellora-prayers-unsaved");
+    std::filesystem::create_directories(folder.File("prayers.ini"));
+    ASSERT_TRUE(OpenPrayers(folder));
+    HWND options = ShownPage(tabs);
+    ASSERT_NE(GetDlgItem(options, kMethod), nullptr);
+    const int kChosenMethod = 2;
+    ASSERT_NE(SendDlgItemMessageA(options, kMethod, CB_SETCURSEL, kChosenMethod, 0), CB_ERR);
+    // Leaving the page keeps its fields; the tab is clicked with posted
+    // messages, since the page answers with a modal box.
+    auto leaveOptions = [&](int tab) {
+        RECT item = TabItemRect(tabs, tab);
+        POINT at = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        ScreenToClient(tabs, &at);
+        ClickAt(tabs, at.x, at.y);
+        HWND box = WaitForBox();
+        if (!box) return std::string("<no box>");
+        std::string said = MessageBoxText(box);
+        AnswerBox(box);
+        return said;
+    };
+    const std::string expected = "Unable to open a file:\n " + folder.File("prayers.ini");
+    EXPECT_EQ(leaveOptions(2), expected);
+    ASSERT_TRUE(WaitUntil([&] { HWND page = ShownPage(tabs); return page && GetDlgItem(page, kHijri); }, 5000, 100))
+        << "the calendar page opens after the box";
+    options = SelectTab(tabs, 0, kMethod);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(SendDlgItemMessageA(options, kMethod, CB_GETCURSEL, 0, 0), kChosenMethod) << "the method holds for the run";
+    EXPECT_EQ(leaveOptions(2), expected) << "said again at the next try";
+    ASSERT_TRUE(WaitUntil([&] { HWND page = ShownPage(tabs); return page && GetDlgItem(page, kHijri); }, 5000, 100));
+    EXPECT_EQ(CloseAll(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("prayers.ini"))) << "nothing written in its place";
+}
+
 TEST_F(ReaderPrayers, AnimationRunsToItsEndPausesAndRestarts) {
     ReaderFolder folder("vellora-animation");
     ASSERT_TRUE(OpenPrayers(folder));
