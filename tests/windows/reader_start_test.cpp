@@ -83,6 +83,24 @@ TEST_F(ReaderStart, MissingConfigurationUsesBuiltInValuesAndWritesAFullFile) {
     EXPECT_STREQ(cfg.c_str() + 1547, "default.qsd");
 }
 
+// The exact text's font gone from the fonts folder: the reader names the
+// file it cannot open and goes on; a reload does not say it again.
+TEST_F(ReaderStart, AMissingQuranFontIsNamedOnceAndTheReaderGoesOn) {
+    ReaderFolder folder("vellora-no-quran-font");
+    ASSERT_NE(folder.Read("vellora.cfg").find("uthmtext.tx_"), std::string::npos) << "the exact text is shown";
+    folder.Remove("fonts\\AmiriQuran.ttf");
+    std::vector<std::string> messages;
+    ASSERT_NE(StartAnswering(folder, &messages), nullptr);
+    EXPECT_EQ(messages, std::vector<std::string>{"Unable to open a file:\n " + folder.File("fonts\\AmiriQuran.ttf")});
+    EXPECT_TRUE(Answers(main));
+    // OK in the translations dialog lays the book out again.
+    HWND translations = OpenDialog(kCommandTranslations, "Vellora - The Holy Qur'an translations");
+    ASSERT_NE(translations, nullptr);
+    ASSERT_TRUE(AnswerAndRepaint(translations, IDOK)) << "the book laid out again without a box";
+    EXPECT_EQ(WaitForBox(kReaderTitle, 0), nullptr);
+    EXPECT_EQ(Close(), 0);
+}
+
 TEST_F(ReaderStart, ExitSavesThePageRoundedDownToEven) {
     ReaderFolder folder("vellora-odd");
     PrepareQuietStart(folder);

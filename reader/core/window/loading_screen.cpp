@@ -13,6 +13,7 @@
 #include "paginator.h"
 #include "reading_position.h"
 #include "shaped_text_gdi.h"
+#include "shipped_fonts.h"
 #include "text_fonts.h"
 
 namespace {
@@ -71,6 +72,20 @@ void RemoveLoadingScreen(HWND screen) {
     LoadingPalette = 0;
 }
 
+namespace {
+// The exact text is drawn only through its own font: without that font its
+// letters would show as other characters, so the reader names the missing
+// file (once a run) and goes on.
+void SayWhenTheQuranFontIsMissing() {
+    static bool said;
+    if (said || !(SlotUtf8[0] || SlotUtf8[1]) || PageShaper()) return;
+    said = true;
+    char path[kPathMax] = "";
+    QuranFontPath(path, sizeof path);
+    ErrorBox(Shell.mainWindow, kErrorCannotOpen, path, kGoOn);
+}
+}  // namespace
+
 int LoadBookOnLoadingScreen(HWND* loadingScreen) {
     *loadingScreen = ShowLoadingScreen();
     HWND surfaceWindow = *loadingScreen ? *loadingScreen : Shell.mainWindow;
@@ -85,6 +100,7 @@ int LoadBookOnLoadingScreen(HWND* loadingScreen) {
     }
     DeleteDC(measure);
     ReleaseDC(surfaceWindow, dc);
+    if (result == kLoadDone) SayWhenTheQuranFontIsMissing();
     return result;
 }
 
