@@ -301,6 +301,47 @@ TEST_F(VerseRecitation, Repeating113Verses1To2ThreeTimesWithASecondBetween) {
     SaveXScreenshot(UnixOutput("verse-repeat-end.png"));
 }
 
+// Where recitation.ini cannot be written (a folder holds its name), OK in
+// the repeat dialog says so in the house's box, and the repetition plays all
+// the same.
+TEST_F(VerseRecitation, ARepeatThatCannotBeKeptIsSaidAndPlaysAllTheSame) {
+    ReaderFolder folder("vellora-verse-repeat-unsaved");
+    folder.Write("sound\\default.qsd",
+                 ListWithVerseFolder(folder.Read("sound\\default.qsd"), {112, 113, 114}, VELLORA_VERSE_FOLDER));
+    std::filesystem::create_directories(folder.File("recitation.ini"));
+    ASSERT_NE(Start(folder), nullptr);
+    PostMessageA(bar, WM_COMMAND, kOption, 0);
+    HWND lists = WaitForDialog("Vellora - sound files");
+    ASSERT_NE(lists, nullptr);
+    PostMessageA(lists, WM_COMMAND, kRepeatVersesButton, 0);
+    HWND dialog = WaitForDialog("Vellora - Repeat verses");
+    ASSERT_NE(dialog, nullptr);
+    SetControlText(dialog, kRepeatFrom, "113:1");
+    SetControlText(dialog, kRepeatTo, "113:1");
+    SetControlText(dialog, kRepeatCount, "2");
+    SetControlText(dialog, kRepeatPause, "0");
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    HWND box = WaitForBox();
+    ASSERT_NE(box, nullptr) << "the failed save is said";
+    EXPECT_EQ(MessageBoxText(box), "Unable to open a file:\n " + folder.File("recitation.ini"));
+    AnswerBox(box);
+    ASSERT_TRUE(WaitUntil([&] { return !Enabled(kPlay); }, 10000)) << "the repetition starts after the box";
+    std::vector<Seen> seen = Follow(60000);
+    ASSERT_TRUE(Enabled(kPlay)) << "and ends";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().verse, "113:1");
+    const std::string one = Decoded(VerseFileUnix(113, 1));
+    ASSERT_GT(one.size(), 10000u);
+    std::string played;
+    WaitUntil([&] { return (played = Captured()).size() >= 2 * one.size(); }, 10000);
+    size_t at = MatchWithDeviceSilence(played, 0, one, nullptr);
+    ASSERT_NE(at, std::string::npos) << "the first time";
+    at = MatchWithDeviceSilence(played, at, one, nullptr);
+    ASSERT_NE(at, std::string::npos) << "the second time";
+    EXPECT_EQ(ZerosFrom(played, at), played.size() - at) << "twice, then nothing";
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("recitation.ini"))) << "nothing written in its place";
+}
+
 TEST_F(VerseRecitation, VerseFilesOf114PlayInOrderAndTheBookTurnsToThem) {
     ReaderFolder folder("vellora-verse-files");
     folder.Write("sound\\default.qsd",
