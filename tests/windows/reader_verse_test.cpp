@@ -174,8 +174,23 @@ protected:
             limitMs, 20);
         return seen;
     }
+    // The sound bar's Option opens the sound lists, whose Repeat opens the
+    // repeat dialog; null when either does not open.
+    HWND OpenRepeatDialog() {
+        PostMessageA(bar, WM_COMMAND, kOption, 0);
+        HWND lists = WaitForDialog("Vellora - sound files");
+        if (!lists) return 0;
+        PostMessageA(lists, WM_COMMAND, kRepeatVersesButton, 0);
+        return WaitForDialog("Vellora - Repeat verses");
+    }
     HWND bar = 0;
 };
+
+// The test reciter's verse folder for the last three chapters.
+void UseTestVerseFolder(const ReaderFolder& folder) {
+    folder.Write("sound\\default.qsd",
+                 ListWithVerseFolder(folder.Read("sound\\default.qsd"), {112, 113, 114}, VELLORA_VERSE_FOLDER));
+}
 
 TEST_F(VerseRecitation, Chapter1WithItsTimingFileMarksEachVerseAsItSounds) {
     ReaderFolder folder("vellora-verse-follow");
@@ -251,16 +266,10 @@ TEST_F(VerseRecitation, RecitingFromVerse5SendsExactlyTheSamplesFromItsStart) {
 
 TEST_F(VerseRecitation, Repeating113Verses1To2ThreeTimesWithASecondBetween) {
     ReaderFolder folder("vellora-verse-repeat");
-    folder.Write("sound\\default.qsd",
-                 ListWithVerseFolder(folder.Read("sound\\default.qsd"), {112, 113, 114}, VELLORA_VERSE_FOLDER));
+    UseTestVerseFolder(folder);
     folder.Write("recitation.ini", "repeatcount=3\r\nrepeatpausems=1000\r\nrepeatfrom=113:1\r\nrepeatto=113:2\r\n");
     ASSERT_NE(Start(folder), nullptr);
-    // The sound bar's Option: the sound list, whose Repeat opens the repeat dialog.
-    PostMessageA(bar, WM_COMMAND, kOption, 0);
-    HWND lists = WaitForDialog("Vellora - sound files");
-    ASSERT_NE(lists, nullptr);
-    PostMessageA(lists, WM_COMMAND, kRepeatVersesButton, 0);
-    HWND dialog = WaitForDialog("Vellora - Repeat verses");
+    HWND dialog = OpenRepeatDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ControlText(dialog, kRepeatFrom), "113:1") << "kept in recitation.ini";
     EXPECT_EQ(ControlText(dialog, kRepeatTo), "113:2");
@@ -306,15 +315,10 @@ TEST_F(VerseRecitation, Repeating113Verses1To2ThreeTimesWithASecondBetween) {
 // the same.
 TEST_F(VerseRecitation, ARepeatThatCannotBeKeptIsSaidAndPlaysAllTheSame) {
     ReaderFolder folder("vellora-verse-repeat-unsaved");
-    folder.Write("sound\\default.qsd",
-                 ListWithVerseFolder(folder.Read("sound\\default.qsd"), {112, 113, 114}, VELLORA_VERSE_FOLDER));
+    UseTestVerseFolder(folder);
     std::filesystem::create_directories(folder.File("recitation.ini"));
     ASSERT_NE(Start(folder), nullptr);
-    PostMessageA(bar, WM_COMMAND, kOption, 0);
-    HWND lists = WaitForDialog("Vellora - sound files");
-    ASSERT_NE(lists, nullptr);
-    PostMessageA(lists, WM_COMMAND, kRepeatVersesButton, 0);
-    HWND dialog = WaitForDialog("Vellora - Repeat verses");
+    HWND dialog = OpenRepeatDialog();
     ASSERT_NE(dialog, nullptr);
     SetControlText(dialog, kRepeatFrom, "113:1");
     SetControlText(dialog, kRepeatTo, "113:1");
@@ -344,8 +348,7 @@ TEST_F(VerseRecitation, ARepeatThatCannotBeKeptIsSaidAndPlaysAllTheSame) {
 
 TEST_F(VerseRecitation, VerseFilesOf114PlayInOrderAndTheBookTurnsToThem) {
     ReaderFolder folder("vellora-verse-files");
-    folder.Write("sound\\default.qsd",
-                 ListWithVerseFolder(folder.Read("sound\\default.qsd"), {112, 113, 114}, VELLORA_VERSE_FOLDER));
+    UseTestVerseFolder(folder);
     ASSERT_NE(Start(folder), nullptr);
     const std::vector<unsigned> before = ScreenArea(BookArea(main));
     StopEnd();
