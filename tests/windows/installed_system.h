@@ -70,8 +70,7 @@ inline std::string LinkTarget(const std::string& link) {
     };
     std::string base = textAt(word32(at + kLocalBasePath)), suffix = textAt(word32(at + kCommonPathSuffix));
     if (base.empty()) return "<no local path>";
-    if (!suffix.empty() && base.back() != '\\') base += '\\';
-    return base + suffix;
+    return base + suffix;   // the format joins them as they stand
 }
 
 // Windows paths compare without case.
