@@ -69,11 +69,16 @@ void StartCurrentFile() {
     ClearForStart();
     char path[MAX_PATH + 16];
     if (ChapterHasVerseFolder(CurrentChapter)) {
-        if (ReciteChapter(CurrentChapter, 0, 1)) Playing();
+        if (ReciteChapter(CurrentChapter, 0, 1) == kRecitalStarted) Playing();
         return;
     }
     if (strlen(CurrentFile) > 3 && BuildSoundPath(path, sizeof path, CurrentFile)) {
-        if (ReciteChapter(CurrentChapter, path, 1) || MP3_sound(Sound.bar, Control(kTrackbar), path) == 1) Playing();
+        const RecitalStart start = ReciteChapter(CurrentChapter, path, 1);
+        // Without usable positions the file plays whole; a file already said
+        // to be missing is not tried again.
+        if (start == kRecitalStarted ||
+            (start != kRecitalSaid && MP3_sound(Sound.bar, Control(kTrackbar), path) == 1))
+            Playing();
     }
 }
 
@@ -412,32 +417,37 @@ void SetSoundBarVerseText(const char* text) {
     if (Sound.bar) SetWindowTextA(Control(kVerseField), text);
 }
 
+namespace {
+// A start at a verse: playing, or what has not been said yet said once.
+bool StartedOrSaid(RecitalStart start, int chapter, int lastAsked) {
+    if (start == kRecitalStarted) {
+        Playing();
+        return true;
+    }
+    if (start == kRecitalNoPositions) SayNoVersePositions(chapter);
+    if (start == kRecitalBeyondPositions) {
+        char text[160];
+        snprintf(text, sizeof text, "The recitation of chapter %d does not reach verse %d.", chapter, lastAsked);
+        MessageBoxA(Shell.mainWindow, text, Shell.title, MB_OK | MB_ICONINFORMATION);
+    }
+    Enable(kPlay, true);
+    return false;
+}
+}  // namespace
+
 bool ReciteFromVerse(int chapter, int verse) {
     if (!Sound.bar || !ChooseChapterForVerse(chapter)) return false;
     ClearForStart();
     char path[MAX_PATH + 16];
     const bool folder = ChapterHasVerseFolder(chapter);
     if (!folder && !FirstFilePath(path, sizeof path)) return false;
-    if (!ReciteChapter(chapter, folder ? 0 : path, verse)) {
-        if (folder || GetFileAttributesA(TimingFileNameFor(path).c_str()) == INVALID_FILE_ATTRIBUTES)
-            SayNoVersePositions(chapter);
-        Enable(kPlay, true);
-        return false;
-    }
-    Playing();
-    return true;
+    return StartedOrSaid(ReciteChapter(chapter, folder ? 0 : path, verse), chapter, verse);
 }
 
 bool RepeatFromBar(int chapter, int fromVerse, int toVerse, const RepeatOptions& options) {
     if (!Sound.bar || !ChooseChapterForVerse(chapter)) return false;
     ClearForStart();
-    if (!RepeatVerses(chapter, fromVerse, toVerse, options)) {
-        if (!RecitalActive()) SayNoVersePositions(chapter);
-        Enable(kPlay, true);
-        return false;
-    }
-    Playing();
-    return true;
+    return StartedOrSaid(RepeatVerses(chapter, fromVerse, toVerse, options), chapter, toVerse);
 }
 
 LRESULT OnSoundCommand(HWND, int id, int, LPARAM) {

@@ -151,6 +151,11 @@ void FollowVerse(int verse) {
 
 bool PlayPart(const Part& part) {
     if (!FileExists(part.path)) {
+        if (!Now.fromFolder) {
+            // The chapter's own recording: the house's box, as for any file.
+            ErrorBox(Shell.mainWindow, kErrorCannotOpen, part.path.c_str(), kGoOn);
+            return false;
+        }
         std::string text = "The verse file " + part.path + " is missing.\nThe recitation stops here.";
         MessageBoxA(Shell.mainWindow, text.c_str(), kBoxTitle, MB_OK | MB_ICONWARNING);
         return false;
@@ -196,35 +201,36 @@ void Clear() {
 }
 
 // Sets up the chapter's source: its verse folder, or its file's timing.
-bool TakeSource(int chapter, const char* soundPath) {
+RecitalStart TakeSource(int chapter, const char* soundPath) {
     char folder[kSoundEntryField];
     Now.chapter = chapter;
     Now.timing.startMs.clear();
     if (SoundEntryVerseFolder(SoundEntry(chapter), folder, sizeof folder)) {
         Now.fromFolder = true;
         Now.folder = folder;
-        return true;
+        return kRecitalStarted;
     }
     Now.fromFolder = false;
-    if (!soundPath || !*soundPath) return false;
+    if (!soundPath || !*soundPath) return kRecitalNoPositions;
     Now.chapterFile = soundPath;
-    return ReadTiming(Now.chapterFile, &Now.timing) == 1;
+    const int read = ReadTiming(Now.chapterFile, &Now.timing);
+    return read == 1 ? kRecitalStarted : read < 0 ? kRecitalTimingRefused : kRecitalNoPositions;
 }
 
 int LastVerse() { return Now.fromFolder ? ChapterVerses(Now.chapter, Now.folder) : Now.timing.verses(); }
 
-bool StartPlan(const std::vector<VersePlay>& plays) {
+RecitalStart StartPlan(const std::vector<VersePlay>& plays) {
     Now.parts = PartsOfPlan(plays);
     Now.next = 0;
     Now.shownVerse = 0;
-    if (Now.parts.empty()) return false;
+    if (Now.parts.empty()) return kRecitalBeyondPositions;
     Now.active = true;
     Now.next = 1;
     if (!PlayPart(Now.parts[0])) {
         Clear();
-        return false;
+        return kRecitalSaid;
     }
-    return true;
+    return kRecitalStarted;
 }
 
 // The sound list's first MP3 of the chapter (for a start from the menu).
@@ -243,11 +249,12 @@ bool ChapterHasVerseFolder(int chapter) {
     return SoundEntryVerseFolder(SoundEntry(chapter), folder, sizeof folder) != 0;
 }
 
-bool ReciteChapter(int chapter, const char* soundPath, int fromVerse) {
+RecitalStart ReciteChapter(int chapter, const char* soundPath, int fromVerse) {
     Clear();
-    if (!TakeSource(chapter, soundPath)) return false;
+    const RecitalStart source = TakeSource(chapter, soundPath);
+    if (source != kRecitalStarted) return source;
     const int last = LastVerse();
-    if (last < 1) return false;
+    if (last < 1) return kRecitalNoPositions;
     if (fromVerse < 1 || fromVerse > last) fromVerse = 1;
     Now.repeating = false;
     Now.fromVerse = fromVerse;
@@ -258,11 +265,13 @@ bool ReciteChapter(int chapter, const char* soundPath, int fromVerse) {
     return StartPlan(RepeatPlan(fromVerse, last, once));
 }
 
-bool RepeatVerses(int chapter, int fromVerse, int toVerse, const RepeatOptions& options) {
+RecitalStart RepeatVerses(int chapter, int fromVerse, int toVerse, const RepeatOptions& options) {
     Clear();
-    if (!TakeSource(chapter, FirstChapterFile(chapter).c_str())) return false;
+    const RecitalStart source = TakeSource(chapter, FirstChapterFile(chapter).c_str());
+    if (source != kRecitalStarted) return source;
     const int last = LastVerse();
-    if (fromVerse < 1 || toVerse < fromVerse || toVerse > last) return false;
+    if (last < 1) return kRecitalNoPositions;
+    if (fromVerse < 1 || toVerse < fromVerse || toVerse > last) return kRecitalBeyondPositions;
     Now.repeating = true;
     Now.fromVerse = fromVerse;
     Now.toVerse = toVerse;

@@ -20,14 +20,23 @@ enum RecitalEnd {
 // Whether the chapter's entry names a reciter's folder of verse files.
 bool ChapterHasVerseFolder(int chapter);
 
+// How a start verse by verse went, so that a caller says only what is not
+// said yet.
+enum RecitalStart {
+    kRecitalStarted,
+    kRecitalNoPositions,       // the recording says nothing of its verses (nothing said)
+    kRecitalTimingRefused,     // its timing file was refused in a box; the file can still play whole
+    kRecitalBeyondPositions,   // the verses asked for lie past the recording's (nothing said)
+    kRecitalSaid,              // a file to play is missing or did not open, and a box said so
+};
+
 // Plays the chapter from fromVerse to its end, following its verses: the
 // verse files of its folder, or `soundPath` (the chapter's current file,
-// may be null) when a timing file stands beside it. False when the chapter
-// has no verse positions (a damaged timing file has been said in a box):
-// the caller plays the file as before.
-bool ReciteChapter(int chapter, const char* soundPath, int fromVerse);
+// may be null) when a timing file stands beside it. Without positions the
+// caller plays the file as before.
+RecitalStart ReciteChapter(int chapter, const char* soundPath, int fromVerse);
 // Repeats verses from..to of the chapter as the options say.
-bool RepeatVerses(int chapter, int fromVerse, int toVerse, const RepeatOptions& options);
+RecitalStart RepeatVerses(int chapter, int fromVerse, int toVerse, const RepeatOptions& options);
 
 // The sound bar's messages while a recitation plays.
 void OnRecitalTime(DWORD ms);
