@@ -20,6 +20,7 @@ struct GoToTarget {
 
 GoToTarget ParseGoToTarget(const char* text);
 
-// The message for a target that is not one ("Chapter 2 has 286 verses."),
+// The message for a target that is not one ("Chapter 2 has no verse 300:
+// its verses are 1 to 286."),
 // written into text; "" for a good target.
 void GoToProblem(const GoToTarget& target, char* text, int size);
