@@ -53,7 +53,7 @@ void ReadToday() {
 int GregorianYearOfHijriYear(int hijriYear) {
     if (hijriYear == today.hijriYear) return today.year;
     int y, m, d;
-    JulianToGregorian(HijriToJulian(hijriYear, 1, 1), &y, &m, &d);
+    JulianToGregorian(AdjustedHijriToJulian(hijriYear, 1, 1, Companion.hijriAdjustment), &y, &m, &d);
     return y;
 }
 
@@ -90,7 +90,7 @@ void DrawMonth(HWND grid, HDC given, int month) {
         days = HijriMonthDays(year, month);
         // The adjustment moves every Hijri date, so a month begins as many
         // days earlier (or later) as today's date moves on (or back).
-        first = days ? WeekdayOfJulian(HijriToJulian(year, month, 1) - Companion.hijriAdjustment) : 0;
+        first = days ? WeekdayOfJulian(AdjustedHijriToJulian(year, month, 1, Companion.hijriAdjustment)) : 0;
     } else {
         days = GregorianMonthLength(year, month);
         first = WeekdayOfGregorianMonthStart(year, month);

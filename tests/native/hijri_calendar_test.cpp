@@ -202,6 +202,23 @@ TEST(HijriCalendar, MonthsOutsideOneToTwelveCountOn) {
 
 // Around the end of Ramadan 1445 (30 days; 1 Shawwal fell on Wednesday 10
 // April 2024) and of the table's last year.
+// The adjusted Hijri date leads back to its own Gregorian day, at the edges
+// of the years and of the adjustment's span alike.
+TEST(HijriCalendar, AnAdjustedHijriDateFallsOnItsGregorianDay) {
+    for (int adjustment = -3; adjustment <= 3; adjustment++)
+        for (int y : {1900, 2024, 2026, 2077})
+            for (int m : {1, 6, 12})
+                for (int d : {1, 15, 31}) {
+                    if (y == 1900 && m == 1) continue;   // before the table's first year
+                    if (m == 6 && d == 31) continue;
+                    SCOPED_TRACE(testing::Message() << y << "-" << m << "-" << d << " " << adjustment);
+                    int hy, hm, hd, weekday, gy, gm, gd;
+                    AdjustedGregorianToHijri(y, m, d, adjustment, &hy, &hm, &hd, &weekday);
+                    JulianToGregorian(AdjustedHijriToJulian(hy, hm, hd, adjustment), &gy, &gm, &gd);
+                    EXPECT_EQ(gy * 10000 + gm * 100 + gd, y * 10000 + m * 100 + d);
+                }
+}
+
 TEST(HijriCalendar, AdjustmentMovesTheHijriDateOnly) {
     struct {
         int y, m, d, adjustment;

@@ -137,6 +137,10 @@ void AdjustedGregorianToHijri(int y, int m, int d, int adjustmentDays, int* hy, 
     JulianToHijri(day + Clamp(adjustmentDays, kMinHijriAdjustment, kMaxHijriAdjustment), hy, hm, hd);
 }
 
+double AdjustedHijriToJulian(int hy, int hm, int hd, int adjustmentDays) {
+    return HijriToJulian(hy, hm, hd) - Clamp(adjustmentDays, kMinHijriAdjustment, kMaxHijriAdjustment);
+}
+
 // Always the Gregorian rule, like JulianDay, so the two stay inverses.
 void JulianToGregorian(double j, int* y, int* m, int* d) {
     double z = floor(j + 0.5);

@@ -39,6 +39,9 @@ void GregorianToHijri(int y, int m, int d, int* hy, int* hm, int* hd, int* weekd
 // The Hijri date of the Gregorian day moved by adjustmentDays (clamped to
 // kMinHijriAdjustment..kMaxHijriAdjustment); weekday stays the Gregorian day's.
 void AdjustedGregorianToHijri(int y, int m, int d, int adjustmentDays, int* hy, int* hm, int* hd, int* weekday);
+// The Julian day number on which an adjusted Hijri date falls: the inverse
+// of AdjustedGregorianToHijri (the same clamp).
+double AdjustedHijriToJulian(int hy, int hm, int hd, int adjustmentDays);
 
 // Inverse of JulianDay for a Julian day number or a 0 h (x.5) value.
 void JulianToGregorian(double j, int* y, int* m, int* d);
