@@ -478,6 +478,18 @@ TEST_F(VerseRecitation, MissingVerseFileIsSaidAndTheReaderGoesOn) {
     AnswerBox(box);
     EXPECT_TRUE(WaitUntil([&] { return Enabled(kPlay); }, 10000));
     EXPECT_EQ(Verse(), "");
+
+    // Starting at the missing verse: its one box, and Play back at once
+    // (a second box would hold it until answered). Posted, since the bar
+    // answers with a modal box.
+    SetControlText(bar, kVerseField, "112:3");
+    PostMessageA(bar, WM_COMMAND, kReciteVerse, 0);
+    box = WaitForBox("Vellora - Recitation", 30000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(MessageBoxText(box).find("112003.mp3 is missing"), std::string::npos) << MessageBoxText(box);
+    AnswerBox(box);
+    EXPECT_TRUE(WaitUntil([&] { return Enabled(kPlay); }, 10000)) << "no second box after the first";
+    EXPECT_EQ(WaitForBox(kReaderTitle, 0), nullptr);
     EXPECT_TRUE(Answers(main));
     EXPECT_EQ(Close(), 0);
 }
