@@ -92,9 +92,11 @@ public:
         const uint64_t first = position_, last = position_ + count;  // [first, last)
         const uint64_t from = first > start_ ? first : start_;
         const uint64_t to = last < end_ ? last : end_;
-        if (from < to &&
-            !output_->Write(pcm + (from - first) * frameBytes_, static_cast<size_t>((to - from) * frameBytes_)))
-            return false;
+        if (from < to) {
+            if (!output_->Write(pcm + (from - first) * frameBytes_, static_cast<size_t>((to - from) * frameBytes_)))
+                return false;
+            handedOn_ += to - from;
+        }
         position_ = last;
         if (position_ >= end_) ended_ = true;
         return true;
@@ -111,10 +113,13 @@ public:
         return true;
     }
     bool ended() const { return ended_; }
-    // The time of the last sample handed on, in ms.
-    uint32_t HeardMs() const {
-        const uint64_t at = position_ < end_ ? position_ : end_;
-        return static_cast<uint32_t>(at * 1000 / static_cast<uint64_t>(rate_));
+    // The time in the file of the part's last sample heard, in ms, given what
+    // the output holds unheard: the latest samples handed on (and, before the
+    // part has begun to sound, its silence).
+    uint32_t HeardMs(uint64_t unheardBytes) const {
+        const uint64_t unheard = unheardBytes / frameBytes_;
+        const uint64_t heard = handedOn_ > unheard ? handedOn_ - unheard : 0;
+        return static_cast<uint32_t>((start_ + heard) * 1000 / static_cast<uint64_t>(rate_));
     }
 
 private:
@@ -124,7 +129,48 @@ private:
     int rate_;
     uint64_t start_, end_;
     uint64_t position_ = 0;
+    uint64_t handedOn_ = 0;  // samples of the part handed on
     bool ended_ = false;
+};
+
+// Tells the caller how far a part has been heard (WM_MP3_TIME): after each
+// frame decoded, and while the output waits for the device, which plays on
+// meanwhile. The output holds up to three buffers ahead of the listener; the
+// time is that of the sound, not of the decoding.
+class HeardTimeReporter : public audora::WaitListener {
+public:
+    HeardTimeReporter(HWND window, const PartSink& part, const WaveOutput& output, HANDLE stop)
+        : window_(window), part_(part), output_(output), stop_(stop) {}
+    void WhileWaiting() override { Report(); }
+    void Report() {
+        // Once clear_sound(0) has begun, the caller hears nothing more.
+        if (WaitForSingleObject(stop_, 0) == WAIT_OBJECT_0) return;
+        const uint32_t ms = part_.HeardMs(output_.UnheardBytes());
+        if (reported_ && ms == last_) return;
+        PostMessageA(window_, WM_MP3_TIME, ms, 0);
+        last_ = ms;
+        reported_ = true;
+    }
+
+private:
+    HWND window_;
+    const PartSink& part_;
+    const WaveOutput& output_;
+    HANDLE stop_;
+    uint32_t last_ = 0;
+    bool reported_ = false;
+};
+
+// The output's wait listener for as long as the decoding thread runs.
+class ListeningWhileWaiting {
+public:
+    ListeningWhileWaiting(WaveOutput* output, audora::WaitListener* listener) : output_(output) {
+        output_->SetWaitListener(listener);
+    }
+    ~ListeningWhileWaiting() { output_->SetWaitListener(nullptr); }
+
+private:
+    WaveOutput* output_;
 };
 
 bool Signalled(HANDLE event) { return WaitForSingleObject(event, 0) == WAIT_OBJECT_0; }
@@ -163,6 +209,8 @@ DWORD WINAPI DecodeFile(LPVOID parameter) {
 
     PartSink part(Output, Part, first.sampleRate(), first.channels());
     audora::PcmSink* sink = Part.timed ? static_cast<audora::PcmSink*>(&part) : Output;
+    HeardTimeReporter heard(state->notifyWindow, part, *Output, StopEvent);
+    ListeningWhileWaiting listening(Output, Part.timed ? &heard : nullptr);
     bool silenceWritten = !Part.timed || Part.silenceMs == 0;
 
     uint32_t index = 0;  // of the frame about to be decoded
@@ -188,7 +236,7 @@ DWORD WINAPI DecodeFile(LPVOID parameter) {
         if (!Decoder->Decode(frames->frame(), frames->frameSize(), sink)) continue;
         ++index;
         if (Part.timed) {
-            PostMessageA(state->notifyWindow, WM_MP3_TIME, part.HeardMs(), 0);
+            heard.Report();
             if (part.ended()) break;
         }
         if (!frames->FindNext()) break;

@@ -13,8 +13,9 @@
 /* wParam 0: the file has been played to its end and the last sample heard. */
 #define WM_MP3_END 0xDDDD
 /* Only from a playback started by MP3_sound_part: wParam is the time, in
-   milliseconds from the start of the file, of the samples last handed to the
-   device (after each frame). */
+   milliseconds from the start of the file, of the sample last heard (as the
+   device tells its position); posted when it changes, while frames are
+   decoded and while the device plays the buffers ahead of the decoding. */
 #define WM_MP3_TIME 0x5F19
 
 #ifdef __cplusplus

@@ -9,7 +9,6 @@ namespace audora {
 namespace {
 
 const DWORD kBufferWait = 10000;  // ms of playing (not of pause) to wait for a buffer
-const DWORD kWaitSlice = 50;
 const DWORD kCloseRetry = 256;
 const int kCloseTries = 40;  // about ten seconds of "still playing" before dropping the rest
 
@@ -34,6 +33,9 @@ bool WaveOutput::Open(int rate, int channels, size_t bufferBytes) {
     device_ = nullptr;
     current_ = 0;
     completed_ = 0;
+    taken_ = 0;
+    bytesPerSample_ = channels * 2;
+    bytesPerSecond_ = rate * bytesPerSample_;
     bufferBytes_ = bufferBytes;
     for (Buffer& buffer : buffers_) buffer = Buffer();
 
@@ -77,6 +79,7 @@ WaveOutput::Wait WaveOutput::WaitForDone(bool honourStop) {
         if (result == WAIT_OBJECT_0) return Wait::kDone;
         if (honourStop && result == WAIT_OBJECT_0 + 1) return Wait::kStop;
         if (result != WAIT_TIMEOUT) return Wait::kTimeout;
+        if (listener_ != nullptr) listener_->WhileWaiting();
         if (Signalled(run_)) {
             waited += kWaitSlice;
             if (waited >= kBufferWait) return Wait::kTimeout;
@@ -131,6 +134,7 @@ bool WaveOutput::Write(const uint8_t* pcm, size_t bytes) {
         const size_t count = bytes < room ? bytes : room;
         memcpy(buffer.data + buffer.fill, pcm, count);
         buffer.fill += count;
+        taken_ += count;
         pcm += count;
         bytes -= count;
         if (buffer.fill == bufferBytes_) CompleteCurrent();
@@ -161,12 +165,32 @@ void WaveOutput::PlayOut(bool padLast) {
     Release(stalled);
 }
 
+uint64_t WaveOutput::UnheardBytes() const {
+    if (device_ == nullptr) return 0;
+    MMTIME time = {};
+    time.wType = TIME_BYTES;
+    if (waveOutGetPosition(device_, &time, sizeof time) != MMSYSERR_NOERROR) return 0;
+    // The device may answer in another unit than the one asked for.
+    uint64_t played;
+    switch (time.wType) {
+        case TIME_BYTES: played = time.u.cb; break;
+        case TIME_SAMPLES: played = static_cast<uint64_t>(time.u.sample) * bytesPerSample_; break;
+        case TIME_MS: played = static_cast<uint64_t>(time.u.ms) * bytesPerSecond_ / 1000; break;
+        default: return 0;
+    }
+    // The device counts in 32 bits: the difference holds across a wrap.
+    const uint64_t unheard = static_cast<uint32_t>(static_cast<uint32_t>(taken_) - static_cast<uint32_t>(played));
+    return unheard < taken_ ? unheard : taken_;
+}
+
 void WaveOutput::Drop() { Release(true); }
 
 void WaveOutput::Reset() {
     EnterCriticalSection(&slot_->guard);
     waveOutReset(device_);
     LeaveCriticalSection(&slot_->guard);
+    // The device has dropped what it held and counts from nothing again.
+    taken_ = 0;
 }
 
 void WaveOutput::Release(bool reset) {

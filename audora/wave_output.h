@@ -18,9 +18,21 @@ struct DeviceSlot {
     HWAVEOUT device;
 };
 
+// Told about every kWaitSlice ms while the output waits for the device: for a
+// free buffer, or for the last buffers to play. The device then plays on while
+// nothing is decoded, and the playback can say how far it has been heard.
+class WaitListener {
+public:
+    virtual void WhileWaiting() = 0;
+
+protected:
+    ~WaitListener() = default;
+};
+
 class WaveOutput : public PcmSink {
 public:
     static const int kBufferCount = 3;
+    static const DWORD kWaitSlice = 50;  // ms
 
     // `stop` is set when the playback is being ended; `run` is reset while the
     // playback is paused. Both are manual-reset events.
@@ -36,6 +48,10 @@ public:
     // silence, or as it stands when padLast is false), waits until everything
     // has been played, closes.
     void PlayOut(bool padLast = true);
+    // Bytes taken by Write that the device has not played yet: those in the
+    // buffers still queued or still filling.
+    uint64_t UnheardBytes() const;
+    void SetWaitListener(WaitListener* listener) { listener_ = listener; }
     // A stop: drops the queued audio and closes.
     void Drop();
     // After the decoding thread has been ended by force: resets and closes
@@ -67,6 +83,10 @@ private:
     size_t bufferBytes_ = 0;
     int current_ = 0;
     int completed_ = 0;  // buffers completed so far (the first one waits for the second)
+    uint64_t taken_ = 0;  // bytes taken by Write since the device last started from nothing
+    int bytesPerSecond_ = 0;
+    int bytesPerSample_ = 0;
+    WaitListener* listener_ = nullptr;
 };
 
 }  // namespace audora

@@ -306,6 +306,43 @@ TEST_F(AudoraPlayback, StopWhileTheLastBuffersPlay) {
     EXPECT_TRUE(FileIsFree(path));
 }
 
+// A part's time (WM_MP3_TIME) is that of the sound the device has played, not
+// of the decoding, which runs up to three buffers (2.5 s here) ahead; it goes
+// on being told after the decoding has ended, while the last buffers play.
+TEST_F(AudoraPlayback, APartsTimeFollowsTheSoundToItsEnd) {
+    const DWORD kStartMs = 5000, kEndMs = 15000;
+    const double kBytesPerMs = 44100 * 4 / 1000.0;  // long.mp3: 44.1 kHz, stereo
+    ASSERT_NE(Audora().MP3_sound_part, nullptr);
+    NotifyWindow w;
+    ASSERT_EQ(Audora().MP3_sound_part(w.window, w.trackbar, SoundPath("long.mp3").c_str(), kStartMs, kEndMs, 0), 1);
+    ASSERT_TRUE(PumpUntil([&] { return w.Ended(); }, 60000)) << "the part did not end";
+
+    std::vector<NotifyWindow::Event> times;
+    size_t toldAfterDecoding = 0;  // after the last position, which ends the decoding
+    for (const auto& e : w.events) {
+        if (e.message == WM_MP3_POSITION) toldAfterDecoding = 0;
+        if (e.message != WM_MP3_TIME) continue;
+        times.push_back(e);
+        ++toldAfterDecoding;
+    }
+    ASSERT_GE(times.size(), 20u);
+    for (size_t k = 0; k < times.size(); ++k) {
+        SCOPED_TRACE("time " + std::to_string(k) + ": " + std::to_string(times[k].wParam) + " ms");
+        EXPECT_GE(times[k].wParam, kStartMs);
+        EXPECT_LE(times[k].wParam, kEndMs);
+        if (k > 0) {
+            EXPECT_GE(times[k].wParam, times[k - 1].wParam) << "the time does not go back";
+        }
+        // Not ahead of what the device has been given by more than its own
+        // buffering: the decoding alone runs 2.5 s ahead.
+        const double deviceMs = times[k].captured / kBytesPerMs;
+        EXPECT_LE(static_cast<double>(times[k].wParam - kStartMs), deviceMs + 1000.0)
+            << "the device had " << deviceMs << " ms";
+    }
+    EXPECT_GE(times.back().wParam, kEndMs - 100) << "the time reaches the part's end";
+    EXPECT_GE(toldAfterDecoding, 3u) << "told while the last buffers play";
+}
+
 // Threads of this process at the given priority.
 int ThreadsAt(int priority) {
     int count = 0;

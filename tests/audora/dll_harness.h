@@ -25,11 +25,13 @@ namespace audora_test {
 
 typedef int(WINAPI* PlayFunction)(HWND, HWND, const char*);
 typedef void(WINAPI* ClearFunction)(int);
+typedef int(WINAPI* PlayPartFunction)(HWND, HWND, const char*, DWORD, DWORD, DWORD);
 
 struct Library {
     HMODULE module = nullptr;
     PlayFunction MP3_sound = nullptr;
     ClearFunction clear_sound = nullptr;
+    PlayPartFunction MP3_sound_part = nullptr;
 };
 
 // Every buffer the library gives waveOutWrite, in order, byte for byte: its
@@ -108,6 +110,8 @@ inline const Library& Audora() {
             l.MP3_sound = reinterpret_cast<PlayFunction>(reinterpret_cast<void*>(GetProcAddress(l.module, "MP3_sound")));
             l.clear_sound =
                 reinterpret_cast<ClearFunction>(reinterpret_cast<void*>(GetProcAddress(l.module, "clear_sound")));
+            l.MP3_sound_part = reinterpret_cast<PlayPartFunction>(
+                reinterpret_cast<void*>(GetProcAddress(l.module, "MP3_sound_part")));
         }
         return l;
     }();
@@ -249,7 +253,7 @@ private:
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         NotifyWindow* self = reinterpret_cast<NotifyWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-        if (self != nullptr && (message == WM_MP3_POSITION || message == WM_MP3_END)) {
+        if (self != nullptr && (message == WM_MP3_POSITION || message == WM_MP3_END || message == WM_MP3_TIME)) {
             self->events.push_back(
                 {message, wParam, static_cast<DWORD>(GetMessageTime()), FileSize(self->captureFile)});
             return 0;

@@ -35,6 +35,10 @@ enum { kRepeatVersesButton = 112, kRepeatFrom = 160, kRepeatTo = 161, kRepeatCou
 const int kSoundEntry = 260;
 const int kRate = 44100;           // the recitations' sampling frequency, one channel
 const int kBytesPerMs = 2 * kRate / 1000;
+// How far the verse mark may run ahead of the samples the device has received:
+// the device's own buffering (about 0.7 s under Wine here). The decoding runs
+// a further 2.5 s ahead, which the mark must not follow.
+const int kMarkLeadMs = 1500;
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -219,7 +223,7 @@ TEST_F(VerseRecitation, Chapter1WithItsTimingFileMarksEachVerseAsItSounds) {
             EXPECT_LT(seen[k].capturedBytes, (size_t)starts[k + 1] * kBytesPerMs);
         }
         if (k > 0) {
-            EXPECT_GE(seen[k].capturedBytes + 4 * kRate * 2, (size_t)starts[k] * kBytesPerMs)
+            EXPECT_GE(seen[k].capturedBytes + kMarkLeadMs * kBytesPerMs, (size_t)starts[k] * kBytesPerMs)
                 << "not seconds ahead of the sound";
         }
     }
