@@ -17,13 +17,23 @@ PrayerOptions Companion;
 
 namespace {
 void CompanionPath(char* path, size_t size) { BuildAppPath(path, size, kPrayerOptionsFile); }
+
+// The settings as the file holds them (as it was read, or last written): a
+// page left without a change writes nothing, so a folder that cannot be
+// written says so only when there is something to keep.
+std::string CompanionOnDisk;
 }  // namespace
 
 void SaveCompanionOptions(HWND owner) {
+    const std::string text = FormatPrayerOptions(Companion);
+    if (text == CompanionOnDisk) return;
     char path[kPathMax];
     CompanionPath(path, sizeof path);
     // The old file stays whole; the settings hold for this run all the same.
-    if (!SavePrayerOptions(path, Companion)) ErrorBox(owner, kErrorCannotOpen, path, kGoOn);
+    if (SavePrayerOptions(path, Companion))
+        CompanionOnDisk = text;
+    else
+        ErrorBox(owner, kErrorCannotOpen, path, kGoOn);
 }
 
 namespace {
@@ -67,6 +77,7 @@ LRESULT OnInit(HWND dialog, UINT, WPARAM, LPARAM) {
     char companionPath[kPathMax];
     CompanionPath(companionPath, sizeof companionPath);
     LoadPrayerOptions(companionPath, Settings.TimeZone, &Companion);
+    CompanionOnDisk = FormatPrayerOptions(Companion);
     SmallCalendarFont = CreateFontA(10, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 1,
                                     VARIABLE_PITCH | FF_SWISS, "Small Fonts");
     Tabs = GetDlgItem(dialog, IDC_PT_TABS);

@@ -417,6 +417,23 @@ TEST_F(ReaderPrayers, ASettingThatCannotBeSavedIsSaidAndHoldsForTheRun) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.File("prayers.ini"))) << "nothing written in its place";
 }
 
+// Pages left without a change write nothing: where prayers.ini cannot be
+// written, going through them says nothing either.
+TEST_F(ReaderPrayers, PagesLeftWithoutAChangeWriteNothing) {
+    ReaderFolder folder("vellora-prayers-unchanged");
+    std::filesystem::create_directories(folder.File("prayers.ini"));
+    ASSERT_TRUE(OpenPrayers(folder));
+    ASSERT_NE(GetDlgItem(ShownPage(tabs), kMethod), nullptr);
+    // Each page opens only once the one before it has been left: a box there
+    // would hold it.
+    ASSERT_NE(SelectTab(tabs, 2, kHijri), nullptr) << "the options page was left without a box";
+    ASSERT_NE(SelectTab(tabs, 0, kMethod), nullptr) << "the calendar page was left without a box";
+    ASSERT_NE(SelectTab(tabs, 2, kHijri), nullptr) << "the options page was left again without a box";
+    EXPECT_EQ(FindWindowA("#32770", kReaderTitle), nullptr) << "no box";
+    EXPECT_EQ(CloseAll(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("prayers.ini")));
+}
+
 TEST_F(ReaderPrayers, AnimationRunsToItsEndPausesAndRestarts) {
     ReaderFolder folder("vellora-animation");
     ASSERT_TRUE(OpenPrayers(folder));
