@@ -83,9 +83,10 @@ void StartCurrentFile() {
 }
 
 // The chapter chosen in the bar for a start at a verse; false when it has no
-// recitation in the sound list.
+// recitation in the sound list, and then the bar is left as it was.
 bool ChooseChapterForVerse(int chapter) {
-    if (chapter != CurrentChapter || !Sound.bar) SelectChapter(chapter, kSelectFromDialog);
+    if (SoundChapterPlayable(chapter) && (chapter != CurrentChapter || !Sound.bar))
+        SelectChapter(chapter, kSelectFromDialog);
     if (CurrentChapter != chapter) {
         char text[160];
         snprintf(text, sizeof text, "Chapter %d has no recitation in the sound list.", chapter);

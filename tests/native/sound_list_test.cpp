@@ -553,6 +553,7 @@ TEST(SoundBarSteps, PickChapter) {
     for (auto& c : cases) {
         int chapter = 9, index = 5;
         char file[kSoundFileField] = "kept.mp3";
+        EXPECT_EQ(SoundChapterPlayable(c.chapter), c.result) << c.chapter;
         EXPECT_EQ(PickSoundChapter(c.chapter, &chapter, &index, file), c.result) << c.chapter;
         EXPECT_EQ(chapter, c.chapterAfter) << c.chapter;
         EXPECT_EQ(index, c.indexAfter) << c.chapter;

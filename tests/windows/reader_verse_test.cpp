@@ -498,6 +498,54 @@ TEST_F(VerseRecitation, MissingVerseFileIsSaidAndTheReaderGoesOn) {
     EXPECT_EQ(Close(), 0);
 }
 
+// A start at a verse that cannot be made says why in one box, and the bar is
+// ready to play again: its chapter, or the verse's when it has a recitation.
+// The list recites chapter 1 with its timing file and chapter 2 from a file
+// without one; chapter 3 is not in it.
+TEST_F(VerseRecitation, AVerseThatCannotBeStartedIsSaidOnce) {
+    const char* const kTypeTheVerse = "Type the verse as chapter:verse (such as 2:255).";
+    const struct {
+        const char* typed;
+        const char* said;
+        int chosen;  // the bar's chapter after the box
+    } kCases[] = {
+        {"fatiha", kTypeTheVerse, 1},
+        {"1:8", kTypeTheVerse, 1},  // chapter 1 has seven verses
+        {"115:1", kTypeTheVerse, 1},
+        {"3:1", "Chapter 3 has no recitation in the sound list.", 1},
+        {"2:5",
+         "The recitation of chapter 2 does not say where its verses are: give it a verse folder, or a timing file "
+         "(.vtm) beside its MP3 file.",
+         2},
+    };
+    ReaderFolder folder("vellora-verse-refused");
+    ASSERT_TRUE(CopyFileA(folder.File("sound\\fatiha.mp3").c_str(), folder.File("sound\\untimed.mp3").c_str(), FALSE));
+    std::string list = folder.Read("sound\\default.qsd");
+    std::string entry = "untimed,";
+    entry.resize(kSoundEntry, '\0');
+    list.replace(kSoundEntry, kSoundEntry, entry);
+    folder.Write("sound\\default.qsd", list);
+    ASSERT_NE(Start(folder), nullptr);
+    Choose(1);
+    ASSERT_TRUE(Enabled(kPlay));
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        SetControlText(bar, kVerseField, c.typed);
+        // Posted: the bar answers with a modal box.
+        PostMessageA(bar, WM_COMMAND, kReciteVerse, 0);
+        HWND box = WaitForBox(kReaderTitle, 30000);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(MessageBoxText(box), c.said);
+        AnswerBox(box);
+        EXPECT_TRUE(WaitUntil([&] { return Enabled(kPlay); }, 10000)) << "the bar can play its chapter";
+        EXPECT_EQ(SendDlgItemMessageA(bar, kChapterList, CB_GETCURSEL, 0, 0), c.chosen);
+        EXPECT_EQ(WaitForBox(kReaderTitle, 0), nullptr) << "one box";
+    }
+    EXPECT_TRUE(Captured().empty()) << "nothing was played";
+    EXPECT_TRUE(Answers(main));
+    EXPECT_EQ(Close(), 0);
+}
+
 TEST_F(VerseRecitation, RightClickOnAVerseOpensItsMenu) {
     ReaderFolder folder("vellora-verse-menu");
     // Without the sound bar, which would hold the keyboard focus: a right

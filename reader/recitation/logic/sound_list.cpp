@@ -222,6 +222,12 @@ int PickSoundChapter(int chapter, int* currentChapter, int* fileIndex, char* cur
     return 1;
 }
 
+int SoundChapterPlayable(int chapter) {
+    int current = 0, index = 0;
+    char file[kSoundFileField] = "";
+    return PickSoundChapter(chapter, &current, &index, file);
+}
+
 SoundEndStep NextAfterFileEnd(int* chapter, int* fileIndex, char* currentFile, int continueMode) {
     if (TakeNextFile(*chapter, fileIndex, currentFile)) return kSoundEndNextFile;
     // *fileIndex is 0 now: the next take is a first file.

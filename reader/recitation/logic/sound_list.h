@@ -141,6 +141,11 @@ int TakeNextFile(int chapter, int* fileIndex, char* currentFile);
 // *currentChapter unchanged (and *fileIndex 0 if a take was tried).
 int PickSoundChapter(int chapter, int* currentChapter, int* fileIndex, char* currentFile);
 
+// 1 when choosing the chapter would succeed (PickSoundChapter), without
+// choosing it: a start at one of its verses can be made without changing
+// what the bar holds.
+int SoundChapterPlayable(int chapter);
+
 // What the sound bar does when a file has ended.
 enum SoundEndStep {
     // Continue mode, and no chapter has a playable file (the list changed
