@@ -66,6 +66,16 @@ TEST_F(ChapterBook, NoTablesNoPage) {
     FreeBookText();
     EXPECT_EQ(ChapterTitlePage(0), 0);
     EXPECT_EQ(ChapterTitlePage(113), 0);
+    EXPECT_EQ(LastTextPage(), 0);
+}
+
+TEST_F(ChapterBook, TheLastTextPageIsThatOfTheLastLine) {
+    LayOneSpreadEach();
+    EXPECT_EQ(LastTextPage(), 229);
+    PageCount = 240;  // blank spreads after the text
+    EXPECT_EQ(LastTextPage(), 229);
+    LineCount = 0;
+    EXPECT_EQ(LastTextPage(), 0);
 }
 
 TEST_F(ChapterBook, APageBelongsToTheLastChapterOpeningOnItOrBefore) {

@@ -137,6 +137,39 @@ TEST_F(Keyboard, TurnsTheWayTheBookLies) {
     EXPECT_EQ(Int32At(folder.Read("vellora.cfg"), kBookClosed), 0);
 }
 
+// Go to a page past the book names its last page; that page is the last one
+// the box takes, and it shows the book's end.
+TEST_F(Keyboard, GoToAPagePastTheBookNamesTheLastPage) {
+    ReaderFolder folder("vellora-keys-last-page");
+    ASSERT_NE(Start(folder, 10), nullptr);
+    const std::string start = CopySpread();
+    ASSERT_TRUE(Keys("ctrl+g"));
+    HWND go = Dialog(kGoToCaption);
+    ASSERT_NE(go, nullptr);
+    const char kPast[] = "There is no page %d: the book's last page is %d.";
+    int asked = 0, last = 0;
+    Type("p5000");
+    Keys("Return");
+    ASSERT_TRUE(WaitUntil([&] { return sscanf(ControlText(go, IDC_GOTO_PROBLEM).c_str(), kPast, &asked, &last) == 2; },
+                          5000)) << ControlText(go, IDC_GOTO_PROBLEM);
+    EXPECT_EQ(asked, 5000);
+    ASSERT_GT(last, 10);
+    ASSERT_LT(last, 5000);
+    char said[160];
+    snprintf(said, sizeof said, kPast, last + 1, last);
+    Type("p" + std::to_string(last + 1));  // the text was selected: it is replaced
+    Keys("Return");
+    EXPECT_TRUE(WaitForControlText(go, IDC_GOTO_PROBLEM, said, 5000)) << ControlText(go, IDC_GOTO_PROBLEM);
+    Type("p" + std::to_string(last));
+    Keys("Return");
+    EXPECT_TRUE(Gone(go));
+    WaitForBookStill(main);
+    Shot("keys-goto-last-page.png");
+    const std::string end = CopyAfter("", start);
+    EXPECT_NE(end.find("[114.6]"), std::string::npos) << end.substr(0, 300);
+    EXPECT_EQ(Close(), 0);
+}
+
 TEST_F(Keyboard, MenuEntriesShowTheirKeys) {
     ReaderFolder folder("vellora-keys-menu");
     ASSERT_NE(Start(folder, 10), nullptr);

@@ -22,3 +22,8 @@ int ChapterOfPage(int page) {
     }
     return 0;
 }
+
+int LastTextPage() {
+    if (!LinePage || LineCount <= 0) return 0;
+    return LinePage[LineCount - 1];
+}

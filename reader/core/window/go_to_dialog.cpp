@@ -31,10 +31,13 @@ int SpreadOfTarget(const GoToTarget& target, char* problem, int size) {
         snprintf(problem, size, "This book does not show verse %d:%d.", target.chapter, target.verse);
         return -1;
     }
-    case kGoToPage:
-        if (target.page < PageCount) return JumpTargetSpread(target.page, true, PageCount);
-        snprintf(problem, size, "There is no page %d: the book's last page is %d.", target.page, PageCount - 1);
+    case kGoToPage: {
+        // The blank spreads after the text are not the book's pages to a reader.
+        const int lastPage = LastTextPage();
+        if (target.page <= lastPage) return JumpTargetSpread(target.page, true, PageCount);
+        snprintf(problem, size, "There is no page %d: the book's last page is %d.", target.page, lastPage);
         return -1;
+    }
     default: GoToProblem(target, problem, size); return -1;
     }
 }

@@ -159,7 +159,7 @@ void Act(BookAction action) {
     } else {
         // The first and the last spread that show text.
         int old = CurrentPage;
-        CurrentPage = action == kActFirst ? SpreadOfPage(ChapterTitlePage(0)) : SpreadOfPage(LinePage[LineCount - 1]);
+        CurrentPage = SpreadOfPage(action == kActFirst ? ChapterTitlePage(0) : LastTextPage());
         GoToPage(old);
     }
 }
