@@ -381,8 +381,9 @@ TEST_F(ReaderPrayers, CalendarShowsLaterHijriYearsAndTheAdjustmentMovesToday) {
 }
 
 // Where prayers.ini cannot be written (a folder holds its name), leaving
-// the options page says so in the house's box; the choice holds for this
-// run all the same, and nothing is written in the folder's place.
+// the options page with a change, or choosing the calendar's adjustment,
+// says so in the house's box; the choice holds for this run all the same,
+// and nothing is written in the folder's place.
 TEST_F(ReaderPrayers, ASettingThatCannotBeSavedIsSaidAndHoldsForTheRun) {
     ReaderFolder folder("vellora-prayers-unsaved");
     std::filesystem::create_directories(folder.File("prayers.ini"));
@@ -413,6 +414,18 @@ TEST_F(ReaderPrayers, ASettingThatCannotBeSavedIsSaidAndHoldsForTheRun) {
     EXPECT_EQ(SendDlgItemMessageA(options, kMethod, CB_GETCURSEL, 0, 0), kChosenMethod) << "the method holds for the run";
     EXPECT_EQ(leaveOptions(2), expected) << "said again at the next try";
     ASSERT_TRUE(WaitUntil([&] { HWND page = ShownPage(tabs); return page && GetDlgItem(page, kHijri); }, 5000, 100));
+    // The calendar's adjustment, kept as it is chosen, likewise (posted: the
+    // page answers with the box).
+    HWND calendar = ShownPage(tabs);
+    HWND adjustment = GetDlgItem(calendar, kAdjustment);
+    const LRESULT plusOne = SendMessageA(adjustment, CB_FINDSTRING, (WPARAM)-1, (LPARAM) "+1");
+    ASSERT_GE(plusOne, 0);
+    SendMessageA(adjustment, CB_SETCURSEL, (WPARAM)plusOne, 0);
+    PostMessageA(calendar, WM_COMMAND, MAKEWPARAM(kAdjustment, CBN_SELCHANGE), (LPARAM)adjustment);
+    HWND box = WaitForBox();
+    ASSERT_NE(box, nullptr) << "the adjustment that cannot be kept";
+    EXPECT_EQ(MessageBoxText(box), expected);
+    AnswerBox(box);
     EXPECT_EQ(CloseAll(), 0);
     EXPECT_TRUE(std::filesystem::is_directory(folder.File("prayers.ini"))) << "nothing written in its place";
 }
