@@ -143,10 +143,12 @@ public:
         : window_(window), part_(part), output_(output), stop_(stop) {}
     void WhileWaiting() override { Report(); }
     void Report() {
+        const uint32_t ms = part_.HeardMs(output_.UnheardBytes());
+        // Never back: while a frame is being handed on, the output has taken
+        // part of it before the part counts it.
+        if (reported_ && ms <= last_) return;
         // Once clear_sound(0) has begun, the caller hears nothing more.
         if (WaitForSingleObject(stop_, 0) == WAIT_OBJECT_0) return;
-        const uint32_t ms = part_.HeardMs(output_.UnheardBytes());
-        if (reported_ && ms == last_) return;
         PostMessageA(window_, WM_MP3_TIME, ms, 0);
         last_ = ms;
         reported_ = true;

@@ -178,9 +178,11 @@ uint64_t WaveOutput::UnheardBytes() const {
         case TIME_MS: played = static_cast<uint64_t>(time.u.ms) * bytesPerSecond_ / 1000; break;
         default: return 0;
     }
-    // The device counts in 32 bits: the difference holds across a wrap.
-    const uint64_t unheard = static_cast<uint32_t>(static_cast<uint32_t>(taken_) - static_cast<uint32_t>(played));
-    return unheard < taken_ ? unheard : taken_;
+    // The device counts in 32 bits: the difference holds across a wrap. A
+    // count past what was taken (a position rounded up) leaves nothing unheard.
+    const int32_t unheard = static_cast<int32_t>(static_cast<uint32_t>(taken_) - static_cast<uint32_t>(played));
+    if (unheard <= 0) return 0;
+    return static_cast<uint64_t>(unheard) < taken_ ? static_cast<uint64_t>(unheard) : taken_;
 }
 
 void WaveOutput::Drop() { Release(true); }

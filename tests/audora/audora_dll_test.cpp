@@ -312,6 +312,11 @@ TEST_F(AudoraPlayback, StopWhileTheLastBuffersPlay) {
 TEST_F(AudoraPlayback, APartsTimeFollowsTheSoundToItsEnd) {
     const DWORD kStartMs = 5000, kEndMs = 15000;
     const double kBytesPerMs = 44100 * 4 / 1000.0;  // long.mp3: 44.1 kHz, stereo
+    // What Wine's mixer may hold beyond what the device has written: well
+    // under the decoding's 2.5 s lead.
+    const double kDeviceBufferingMs = 1000;
+    // The last time told is within a position step of the part's end.
+    const DWORD kEndSlackMs = 100;
     ASSERT_NE(Audora().MP3_sound_part, nullptr);
     NotifyWindow w;
     ASSERT_EQ(Audora().MP3_sound_part(w.window, w.trackbar, SoundPath("long.mp3").c_str(), kStartMs, kEndMs, 0), 1);
@@ -331,15 +336,15 @@ TEST_F(AudoraPlayback, APartsTimeFollowsTheSoundToItsEnd) {
         EXPECT_GE(times[k].wParam, kStartMs);
         EXPECT_LE(times[k].wParam, kEndMs);
         if (k > 0) {
-            EXPECT_GE(times[k].wParam, times[k - 1].wParam) << "the time does not go back";
+            EXPECT_GT(times[k].wParam, times[k - 1].wParam) << "each time told is later";
         }
         // Not ahead of what the device has been given by more than its own
         // buffering: the decoding alone runs 2.5 s ahead.
         const double deviceMs = times[k].captured / kBytesPerMs;
-        EXPECT_LE(static_cast<double>(times[k].wParam - kStartMs), deviceMs + 1000.0)
+        EXPECT_LE(static_cast<double>(times[k].wParam - kStartMs), deviceMs + kDeviceBufferingMs)
             << "the device had " << deviceMs << " ms";
     }
-    EXPECT_GE(times.back().wParam, kEndMs - 100) << "the time reaches the part's end";
+    EXPECT_GE(times.back().wParam, kEndMs - kEndSlackMs) << "the time reaches the part's end";
     EXPECT_GE(toldAfterDecoding, 3u) << "told while the last buffers play";
 }
 

@@ -2,12 +2,12 @@
 # Reads the log of a ctest run made with --output-on-failure.
 #   ctest-failures.sh show LOG         each failed test's name and the start of its output
 #   ctest-failures.sh not-started LOG  the failed tests whose program never began: it
-#                                      exited without a crash and without GoogleTest's
+#                                      exited (no crash, no timeout) without GoogleTest's
 #                                      banner, so the host failed to start it and no
 #                                      test of ours ran
 set -u
-mode=$1
-log=$2
+mode=${1:-}
+log=${2:-}
 # Lines of output shown for each failed test.
 shown_lines=60
 
@@ -38,10 +38,10 @@ case $mode in
     '
     ;;
   not-started)
-    failed_records | awk -v crashes="$(grep -a -E '\*\*\*Exception' "$log" | sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .*$/\1/')" '
-      BEGIN { first = 1; split(crashes, list, "\n"); for (i in list) crashed[list[i]] = 1 }
+    failed_records | awk -v stopped="$(grep -a -E '\*\*\*(Exception|Timeout)' "$log" | sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .*$/\1/')" '
+      BEGIN { first = 1; split(stopped, list, "\n"); for (i in list) halted[list[i]] = 1 }
       first { name = $0; began = 0; first = 0; next }
-      /^%%$/ { if (!began && !(name in crashed)) print name; first = 1; next }
+      /^%%$/ { if (!began && !(name in halted)) print name; first = 1; next }
       /^\[==========\] Running / { began = 1 }
     '
     ;;

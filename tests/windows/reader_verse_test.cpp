@@ -543,6 +543,7 @@ TEST_F(VerseRecitation, AVerseThatCannotBeStartedIsSaidOnce) {
     }
     EXPECT_TRUE(Captured().empty()) << "nothing was played";
     EXPECT_TRUE(Answers(main));
+    EXPECT_EQ(WaitForBox(kReaderTitle, 0), nullptr) << "no late box";
     EXPECT_EQ(Close(), 0);
 }
 
