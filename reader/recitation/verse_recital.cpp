@@ -20,6 +20,7 @@
 #include "page_text.h"
 #include "recitation_highlight.h"
 #include "sound_bar.h"
+#include "sound_length.h"
 #include "sound_list.h"
 #include "underline_rules.h"
 #include "verse_lines.h"
@@ -87,29 +88,6 @@ int ChapterVerses(int chapter, const std::string& folder) {
     return verses;
 }
 
-// The sound's length in ms from its first frame header and its size; 0 when
-// it cannot be read (then the timing's starts are not held against it).
-uint32_t SoundLengthMs(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, 0, OPEN_EXISTING, 0, 0);
-    if (file == INVALID_HANDLE_VALUE) return 0;
-    LARGE_INTEGER size;
-    uint8_t head[4096];
-    DWORD got = 0;
-    const bool ok = GetFileSizeEx(file, &size) && ReadFile(file, head, sizeof head, &got, 0);
-    CloseHandle(file);
-    if (!ok) return 0;
-    // An MPEG audio frame header: sync, layer III, MPEG-1, 44.1/48/32 kHz.
-    static const int kBitrates[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
-    for (DWORD k = 0; k + 4 <= got; k++) {
-        if (head[k] != 0xFF || (head[k + 1] & 0xFE) != 0xFA) continue;
-        const int bitrate = kBitrates[head[k + 2] >> 4], rateIndex = (head[k + 2] >> 2) & 3;
-        if (bitrate == 0 || rateIndex == 3) continue;
-        // Constant bitrate: bytes * 8 / (kbit/s) gives milliseconds.
-        return static_cast<uint32_t>((static_cast<uint64_t>(size.QuadPart - k) * 8) / static_cast<uint64_t>(bitrate));
-    }
-    return 0;
-}
-
 // Reads the timing file beside the sound. 1: read; 0: none there; -1: damaged
 // (said in a box).
 int ReadTiming(const std::string& soundPath, VerseTiming* timing) {
@@ -117,7 +95,7 @@ int ReadTiming(const std::string& soundPath, VerseTiming* timing) {
     std::string text;
     if (!FileExists(timingPath) || !ReadWholeFile(timingPath.c_str(), &text)) return 0;
     int line = 0;
-    const VerseTimingResult result = ParseVerseTiming(text, SoundLengthMs(soundPath), timing, &line);
+    const VerseTimingResult result = ParseVerseTiming(text, SoundFileLengthMs(soundPath.c_str()), timing, &line);
     if (result == kTimingOk) return 1;
     MessageBoxA(Shell.mainWindow, VerseTimingMessage(result, timingPath.c_str(), line).c_str(), kBoxTitle,
                 MB_OK | MB_ICONWARNING);

@@ -498,6 +498,30 @@ TEST_F(VerseRecitation, MissingVerseFileIsSaidAndTheReaderGoesOn) {
     EXPECT_EQ(Close(), 0);
 }
 
+// A recording of a variable bitrate keeps its timing file: its length comes
+// from the frame count of its first frame, not from the first frame's
+// bitrate (which would make it a third as long, and 1:5 past its end).
+TEST_F(VerseRecitation, AVariableBitrateRecordingKeepsItsTimingFile) {
+    ReaderFolder folder("vellora-verse-vbr");
+    const std::string wave = UnixOutput("verse-vbr.wav"), vbr = UnixOutput("verse-vbr.mp3");
+    ASSERT_EQ(RunUnixCommand("/usr/bin/mpg123 -q -w '" + wave + "' '" + VELLORA_PROGRAM_DIR_UNIX + "/sound/fatiha.mp3'",
+                             120000), 0);
+    ASSERT_EQ(RunUnixCommand("/usr/bin/lame --quiet -V 6 -m m '" + wave + "' '" + vbr + "'", 120000), 0);
+    ASSERT_TRUE(CopyFileA(WindowsPathOfUnix(vbr).c_str(), folder.File("sound\\fatiha.mp3").c_str(), FALSE));
+    ASSERT_NE(Start(folder), nullptr);
+    StopEnd();
+    SetControlText(bar, kVerseField, "1:5");
+    // Posted: a refused timing file would answer with a modal box.
+    PostMessageA(bar, WM_COMMAND, kReciteVerse, 0);
+    HWND box = 0;
+    ASSERT_TRUE(WaitUntil([&] { return Verse() == "1:5" || (box = WaitForBox("Vellora - Recitation", 0)) != 0; }, 30000));
+    ASSERT_EQ(box, nullptr) << MessageBoxText(box);
+    EXPECT_TRUE(WaitUntil([&] { return Captured().size() > (size_t)kRate; }, 30000)) << "it plays";
+    SendMessageA(bar, WM_COMMAND, kTurnOff, 0);
+    EXPECT_TRUE(Answers(main));
+    EXPECT_EQ(Close(), 0);
+}
+
 // A start at a verse that cannot be made says why in one box, and the bar is
 // ready to play again: its chapter, or the verse's when it has a recitation.
 // The list recites chapter 1 with its timing file and chapter 2 from a file
