@@ -170,6 +170,24 @@ TEST_F(Keyboard, GoToAPagePastTheBookNamesTheLastPage) {
     EXPECT_EQ(Close(), 0);
 }
 
+// A bookmark needs a verse on the pages: on the closed book Ctrl+D says so,
+// and nothing is kept.
+TEST_F(Keyboard, ABookmarkOnTheClosedBookIsRefused) {
+    ReaderFolder folder("vellora-keys-closed-mark");
+    ASSERT_NE(Start(folder, 10), nullptr);
+    const RECT leftHalf = {20, 200, 200, 400};
+    ASSERT_TRUE(Keys("ctrl+Home"));
+    ASSERT_TRUE(WaitForBookAtRest(main, [&] { return CountDrawnPixels(leftHalf) < 50; })) << "the book is closed";
+    ASSERT_TRUE(Keys("ctrl+d"));
+    HWND box = WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageBoxText(box), "These pages show no verse to mark.");
+    AnswerBox(box);
+    EXPECT_EQ(WaitForDialog(kAddBookmarkCaption, nullptr, 0), nullptr) << "no bookmark dialog";
+    EXPECT_EQ(folder.Read("bookmarks.ini"), "");
+    EXPECT_EQ(Close(), 0);
+}
+
 TEST_F(Keyboard, MenuEntriesShowTheirKeys) {
     ReaderFolder folder("vellora-keys-menu");
     ASSERT_NE(Start(folder, 10), nullptr);

@@ -571,6 +571,55 @@ TEST_F(VerseRecitation, AVerseThatCannotBeStartedIsSaidOnce) {
     EXPECT_EQ(Close(), 0);
 }
 
+// The repeat dialog refuses what it cannot repeat with one box that says
+// what it takes, and stays open for another try; nothing plays or is kept.
+TEST_F(VerseRecitation, TheRepeatDialogSaysWhatItTakes) {
+    const char* const kVerses =
+        "Type the verses as chapter:verse, both of one chapter, the first one first (113:1 to 113:5).";
+    const char* const kTimes = "Repeat 1 to 99 times (or without end), with a pause of 0 to 10 seconds.";
+    const struct {
+        const char *from, *to, *count, *pause, *said;
+    } kCases[] = {
+        {"113:2", "113:1", "3", "1", kVerses},   // the first one last
+        {"113:1", "114:2", "3", "1", kVerses},   // two chapters
+        {"113", "113:2", "3", "1", kVerses},     // a chapter without its verse
+        {"113:1", "113:6", "3", "1", kVerses},   // chapter 113 has five verses
+        {"113:1", "113:2", "0", "1", kTimes},
+        {"113:1", "113:2", "100", "1", kTimes},
+        {"113:1", "113:2", "", "1", kTimes},
+        {"113:1", "113:2", "3", "10.5", kTimes},
+        {"113:1", "113:2", "3", "1.25", kTimes},
+        {"113:1", "113:2", "3", "a", kTimes},
+    };
+    ReaderFolder folder("vellora-verse-repeat-refused");
+    UseTestVerseFolder(folder);
+    const std::string settingsBefore = folder.Read("recitation.ini");
+    ASSERT_NE(Start(folder), nullptr);
+    HWND dialog = OpenRepeatDialog();
+    ASSERT_NE(dialog, nullptr);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to + ", " + c.count + " times, pause " + c.pause);
+        SetControlText(dialog, kRepeatFrom, c.from);
+        SetControlText(dialog, kRepeatTo, c.to);
+        SetControlText(dialog, kRepeatCount, c.count);
+        SetControlText(dialog, kRepeatPause, c.pause);
+        // Posted: the dialog answers with a modal box.
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        HWND box = WaitForBox("Vellora - Recitation", 30000);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(MessageBoxText(box), c.said);
+        AnswerBox(box);
+        EXPECT_TRUE(WaitUntil([&] { return WaitForBox("Vellora - Recitation", 0) == nullptr; }, 5000));
+        EXPECT_TRUE(IsWindowVisible(dialog)) << "the dialog stays for another try";
+    }
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitForWindowGone(dialog, 10000));
+    EXPECT_TRUE(Answers(main));
+    EXPECT_TRUE(Captured().empty()) << "nothing was played";
+    EXPECT_EQ(folder.Read("recitation.ini"), settingsBefore) << "nothing was kept";
+    EXPECT_EQ(Close(), 0);
+}
+
 TEST_F(VerseRecitation, RightClickOnAVerseOpensItsMenu) {
     ReaderFolder folder("vellora-verse-menu");
     // Without the sound bar, which would hold the keyboard focus: a right
