@@ -8,6 +8,8 @@ namespace {
 const size_t kBufferSize = 64 * 1024;  // far more than the longest frame (1729 bytes)
 }
 
+size_t FileSource::Read(uint8_t* buffer, size_t size) { return fread(buffer, 1, size, file_); }
+
 size_t MemorySource::Read(uint8_t* buffer, size_t size) {
     const size_t count = size < size_ - offset_ ? size : size_ - offset_;
     if (count > 0) memcpy(buffer, data_ + offset_, count);

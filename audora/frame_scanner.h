@@ -8,6 +8,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <stdio.h>
 
 #include <vector>
 
@@ -21,6 +22,17 @@ public:
     virtual ~ByteSource() = default;
     // Up to `size` bytes; fewer only at the end; 0 at the end or on an error.
     virtual size_t Read(uint8_t* buffer, size_t size) = 0;
+};
+
+// An open file read with the C library (the benchmark, the reader's length
+// of a recording); the caller opens and closes it.
+class FileSource : public ByteSource {
+public:
+    explicit FileSource(FILE* file) : file_(file) {}
+    size_t Read(uint8_t* buffer, size_t size) override;
+
+private:
+    FILE* file_;
 };
 
 class MemorySource : public ByteSource {

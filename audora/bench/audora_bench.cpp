@@ -13,15 +13,6 @@
 
 namespace {
 
-class FileSource : public audora::ByteSource {
-public:
-    explicit FileSource(FILE* file) : file_(file) {}
-    size_t Read(uint8_t* buffer, size_t size) override { return fread(buffer, 1, size, file_); }
-
-private:
-    FILE* file_;
-};
-
 class CountingSink : public audora::PcmSink {
 public:
     bool Write(const uint8_t* pcm, size_t bytes) override {
@@ -57,7 +48,7 @@ int Decode(const char* path) {
         printf("cannot open %s\n", path);
         return 1;
     }
-    FileSource source(file);
+    audora::FileSource source(file);
     audora::FrameScanner frames(&source);
     if (frames.FindFirst() != audora::FirstHeader::kFound) {
         printf("no MPEG audio header in %s\n", path);

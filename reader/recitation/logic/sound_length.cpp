@@ -6,16 +6,6 @@
 
 namespace {
 
-// The bytes of an open file, as the frame scanner reads them.
-class StdioSource : public audora::ByteSource {
-public:
-    explicit StdioSource(FILE* file) : file_(file) {}
-    size_t Read(uint8_t* buffer, size_t size) override { return fread(buffer, 1, size, file_); }
-
-private:
-    FILE* file_;
-};
-
 uint32_t BigEndian32(const uint8_t* bytes) {
     return static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
            static_cast<uint32_t>(bytes[2]) << 8 | bytes[3];
@@ -58,7 +48,7 @@ uint32_t SoundFileLengthMs(const char* path) {
     FILE* file = fopen(path, "rb");
     if (file == nullptr) return 0;
     const uint64_t size = FileSize(file);
-    StdioSource source(file);
+    audora::FileSource source(file);
     audora::FrameScanner frames(&source);
     uint64_t ms = 0;
     if (frames.FindFirst() == audora::FirstHeader::kFound && frames.ReadBody()) {
