@@ -81,6 +81,8 @@ struct PlayedPart {
 };
 PlayedPart Part;
 
+bool Signalled(HANDLE event) { return WaitForSingleObject(event, 0) == WAIT_OBJECT_0; }
+
 // Hands on only the samples of the part, counting where the stream is.
 class PartSink : public audora::PcmSink {
 public:
@@ -148,7 +150,7 @@ public:
         // part of it before the part counts it.
         if (reported_ && ms <= last_) return;
         // Once clear_sound(0) has begun, the caller hears nothing more.
-        if (WaitForSingleObject(stop_, 0) == WAIT_OBJECT_0) return;
+        if (Signalled(stop_)) return;
         PostMessageA(window_, WM_MP3_TIME, ms, 0);
         last_ = ms;
         reported_ = true;
@@ -174,8 +176,6 @@ public:
 private:
     WaveOutput* output_;
 };
-
-bool Signalled(HANDLE event) { return WaitForSingleObject(event, 0) == WAIT_OBJECT_0; }
 
 void Lock(PlaybackState* state) { WaitForSingleObject(state->lock, INFINITE); }
 void Unlock(PlaybackState* state) { ReleaseMutex(state->lock); }
