@@ -51,6 +51,9 @@ std::string ReadGreyText(const std::string& shot, RECT part) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A stretch of the left page: dark while the book is closed.
+const RECT kLeftPageArea = {20, 200, 200, 400};
+
 class Keyboard : public ReaderSession {
 protected:
     HWND Start(ReaderFolder& folder, int page, int delay = 10) {
@@ -125,13 +128,12 @@ TEST_F(Keyboard, TurnsTheWayTheBookLies) {
     EXPECT_NE(first.find("[1.1]"), std::string::npos) << first.substr(0, 300);
     Shot("keys-first-spread.png");
     // Ctrl+Home closes the book: its left half goes black.
-    const RECT leftHalf = {20, 200, 200, 400};
     ASSERT_TRUE(Keys("ctrl+Home"));
-    EXPECT_TRUE(WaitForBookAtRest(main, [&] { return CountDrawnPixels(leftHalf) < 50; }));
+    EXPECT_TRUE(WaitForBookAtRest(main, [&] { return CountDrawnPixels(kLeftPageArea) < 50; }));
     Shot("keys-closed.png");
     // Any turn opens it.
     ASSERT_TRUE(Keys("Left"));
-    EXPECT_TRUE(WaitForBookAtRest(main, [&] { return CountDrawnPixels(leftHalf) > 500; }));
+    EXPECT_TRUE(WaitForBookAtRest(main, [&] { return CountDrawnPixels(kLeftPageArea) > 500; }));
     ASSERT_TRUE(Keys("alt+F4"));
     EXPECT_EQ(WaitForExit(&reader, 30000), 0);
     EXPECT_EQ(Int32At(folder.Read("vellora.cfg"), kBookClosed), 0);
@@ -175,9 +177,8 @@ TEST_F(Keyboard, GoToAPagePastTheBookNamesTheLastPage) {
 TEST_F(Keyboard, ABookmarkOnTheClosedBookIsRefused) {
     ReaderFolder folder("vellora-keys-closed-mark");
     ASSERT_NE(Start(folder, 10), nullptr);
-    const RECT leftHalf = {20, 200, 200, 400};
     ASSERT_TRUE(Keys("ctrl+Home"));
-    ASSERT_TRUE(WaitForBookAtRest(main, [&] { return CountDrawnPixels(leftHalf) < 50; })) << "the book is closed";
+    ASSERT_TRUE(WaitForBookAtRest(main, [&] { return CountDrawnPixels(kLeftPageArea) < 50; })) << "the book is closed";
     ASSERT_TRUE(Keys("ctrl+d"));
     HWND box = WaitForBox();
     ASSERT_NE(box, nullptr);
